@@ -1,0 +1,25 @@
+#include "mapdraw/Cp1252.h"
+
+namespace vrk {
+
+namespace {
+// 0x80..0x9F, where Windows-1252 differs from Latin-1; 0 marks the five codes it leaves undefined.
+constexpr char16_t High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                               0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+}  // namespace
+
+QString fromCp1252(std::string_view bytes) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (unsigned char c : bytes) {
+        if (c >= 0x80 && c < 0xA0 && High[c - 0x80] != 0)
+            text.append(QChar(High[c - 0x80]));
+        else
+            text.append(QChar(c));
+    }
+    return text;
+}
+
+}  // namespace vrk

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+namespace vrk {
+
+// A retained drawing surface measured in points (4/3 pixel per point, 96 dots per inch) over a QImage.
+// Like the picture box it stands for, it keeps a pen colour, a bold flag and a text position between calls,
+// and keeps everything drawn on it until it is cleared.
+class MapSurface {
+public:
+    static constexpr double PixelsPerPoint = 4.0 / 3.0;
+
+    explicit MapSurface(QRgb background = qRgb(240, 240, 240));
+    ~MapSurface();
+    MapSurface(const MapSurface&) = delete;
+    MapSurface& operator=(const MapSurface&) = delete;
+
+    // A new image of that size, cleared to the background; the drawing properties stay.
+    void resize(double widthPt, double heightPt);
+    double widthPt() const { return widthPt_; }
+    double heightPt() const { return heightPt_; }
+    void clear();
+
+    // The retained picture, with every drawing so far.
+    const QImage& image();
+
+    static int toPixel(double points);
+    static double toPoints(double pixels) { return pixels / PixelsPerPoint; }
+
+    QRgb penColor() const { return pen_; }
+    void setPenColor(QRgb colour) { pen_ = colour; }
+    bool bold() const { return font_.bold(); }
+    void setBold(bool bold);
+    const QFont& font() const { return font_; }
+    double textX() const { return textX_; }
+    double textY() const { return textY_; }
+    void setTextPosition(double x, double y);
+
+    // A single point; the text position moves there. Without a colour, the pen colour.
+    void setPoint(double x, double y, QRgb colour);
+    void setPoint(double x, double y) { setPoint(x, y, pen_); }
+    // A line from one point to the other; the text position moves to its end.
+    void drawLine(double x1, double y1, double x2, double y2, QRgb colour);
+    // A box given by two opposite corners, far edges included.
+    void drawBox(double x1, double y1, double x2, double y2, QRgb colour, bool filled);
+    // Text with its top-left corner at the text position, in the pen colour, without a background. The
+    // text position then moves to the start of the next line, as a printed line does.
+    void print(const QString& text);
+    double textWidth(const QString& text) const;
+    // A picture at its own pixel size with its top-left corner at (x, y); its transparent pixels leave the
+    // surface as it was.
+    void drawPicture(const QImage& picture, double x, double y);
+
+private:
+    QPainter& painter();
+    void endPainting();
+
+    QRgb background_;
+    double widthPt_ = 0;
+    double heightPt_ = 0;
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+    QFont font_;
+    QRgb pen_ = qRgb(0, 0, 0);
+    double textX_ = 0;
+    double textY_ = 0;
+};
+
+}  // namespace vrk
