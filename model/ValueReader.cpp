@@ -1,0 +1,239 @@
+#include "model/ValueReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace vrk {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+ReportValue ReportValueView::toValue() const {
+    switch (kind) {
+        case ReportValue::Kind::Empty:
+            return {};
+        case ReportValue::Kind::Number:
+            return ReportValue::ofNumber(number);
+        case ReportValue::Kind::Text:
+            return ReportValue::ofText(std::string(text));
+    }
+    return {};
+}
+
+bool parseDecimal(std::string_view text, double& number) {
+    text = trimBlanks(text);
+    if (text.empty())
+        return false;
+    bool negative = false;
+    std::size_t i = 0;
+    if (text[0] == '+' || text[0] == '-') {
+        negative = text[0] == '-';
+        ++i;
+    }
+    const std::size_t digitsBegin = i;
+    // The common case, a plain whole number of a few digits, needs no general conversion.
+    uint64_t whole = 0;
+    while (i < text.size() && isDigit(text[i]) && i - digitsBegin < 18)
+        whole = whole * 10 + (text[i++] - '0');
+    if (i == text.size() && i > digitsBegin) {
+        number = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        return true;
+    }
+    // Otherwise check the whole grammar, then convert.
+    i = digitsBegin;
+    std::size_t intDigits = 0, fracDigits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++intDigits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++fracDigits;
+    }
+    if (intDigits + fracDigits == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        std::size_t expDigits = 0;
+        while (i < text.size() && isDigit(text[i])) ++i, ++expDigits;
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != text.size())
+        return false;
+    // from_chars takes no leading plus sign; the sign was checked above.
+    std::string_view body = text.substr(text[0] == '+' ? 1 : 0);
+    double value = 0;
+    auto result = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // A number beyond a double's range: an infinity of the right sign, which no field accepts.
+        number =
+            negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return true;
+    }
+    if (result.ec != std::errc() || result.ptr != body.data() + body.size())
+        return false;
+    number = value;
+    return true;
+}
+
+ReadStatus ValueReader::next(RawValue& value) {
+    const std::size_t size = text_.size();
+    if (pos_ >= size)
+        return ReadStatus::EndOfFile;
+    while (pos_ < size && isBlank(text_[pos_])) ++pos_;
+
+    value.line = line_;
+    value.begin = pos_;
+    ReadStatus status = ReadStatus::Ok;
+    if (pos_ < size && text_[pos_] == '"') {
+        const std::size_t first = pos_ + 1;
+        std::size_t i = first;
+        // A quoted text may hold line ends; they still count as lines of the file.
+        while (i < size && text_[i] != '"') {
+            const char c = text_[i];
+            if (c == '\n' || (c == '\r' && (i + 1 >= size || text_[i + 1] != '\n')))
+                ++line_;
+            ++i;
+        }
+        value.quoted = true;
+        value.text = text_.substr(first, i - first);
+        if (i >= size) {
+            status = ReadStatus::UnclosedQuote;
+            pos_ = size;
+            value.end = size;
+            last_ = value;
+            return status;
+        }
+        pos_ = i + 1;
+        value.end = pos_;
+        // Anything between the closing quote and the separator is not part of the value.
+        while (pos_ < size && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
+    } else {
+        std::size_t i = pos_;
+        while (i < size && text_[i] != ',' && text_[i] != '\r' && text_[i] != '\n') ++i;
+        value.quoted = false;
+        value.text = trimBlanks(text_.substr(pos_, i - pos_));
+        value.end = i;
+        pos_ = i;
+    }
+    if (pos_ < size) {
+        const char separator = text_[pos_++];
+        if (separator == '\r') {
+            ++line_;
+            if (pos_ < size && text_[pos_] == '\n')
+                ++pos_;
+        } else if (separator == '\n') {
+            ++line_;
+        }
+    }
+    last_ = value;
+    return status;
+}
+
+int ValueReader::lastLine() const {
+    const bool endsWithLineEnd = !text_.empty() && (text_.back() == '\n' || text_.back() == '\r');
+    return pos_ >= text_.size() && endsWithLineEnd && line_ > 1 ? line_ - 1 : line_;
+}
+
+ReadStatus ValueReader::readText(std::string_view& text) {
+    RawValue value;
+    const ReadStatus status = next(value);
+    if (status != ReadStatus::Ok)
+        return status;
+    text = value.text;
+    return ReadStatus::Ok;
+}
+
+template <typename Int>
+ReadStatus ValueReader::readWhole(Int& number) {
+    RawValue value;
+    const ReadStatus status = next(value);
+    if (status != ReadStatus::Ok)
+        return status;
+    // Most values are a few plain digits, perhaps with a minus sign; they need no general conversion.
+    const std::string_view t = value.text;
+    const std::size_t first = !t.empty() && t[0] == '-' ? 1 : 0;
+    if (t.size() > first && t.size() - first <= 9) {
+        int64_t digits = 0;
+        std::size_t i = first;
+        while (i < t.size() && isDigit(t[i])) digits = digits * 10 + (t[i++] - '0');
+        if (i == t.size()) {
+            if (first)
+                digits = -digits;
+            if (digits < std::numeric_limits<Int>::min() || digits > std::numeric_limits<Int>::max())
+                return ReadStatus::OutOfRange;
+            number = static_cast<Int>(digits);
+            return ReadStatus::Ok;
+        }
+    }
+    double parsed = 0;
+    if (!parseDecimal(t, parsed))
+        return ReadStatus::NotANumber;
+    if (!std::isfinite(parsed))
+        return ReadStatus::OutOfRange;
+    if (parsed != std::floor(parsed))
+        return ReadStatus::NotWhole;
+    if (parsed < std::numeric_limits<Int>::min() || parsed > std::numeric_limits<Int>::max())
+        return ReadStatus::OutOfRange;
+    number = static_cast<Int>(parsed);
+    return ReadStatus::Ok;
+}
+
+ReadStatus ValueReader::readInt16(int16_t& number) {
+    return readWhole(number);
+}
+ReadStatus ValueReader::readInt32(int32_t& number) {
+    return readWhole(number);
+}
+
+ReadStatus ValueReader::readSingle(float& number) {
+    RawValue value;
+    const ReadStatus status = next(value);
+    if (status != ReadStatus::Ok)
+        return status;
+    double parsed = 0;
+    if (!parseDecimal(value.text, parsed))
+        return ReadStatus::NotANumber;
+    if (!std::isfinite(parsed) || std::fabs(parsed) > std::numeric_limits<float>::max())
+        return ReadStatus::OutOfRange;
+    number = static_cast<float>(parsed);
+    return ReadStatus::Ok;
+}
+
+ReadStatus ValueReader::readReportValue(ReportValueView& result) {
+    RawValue value;
+    const ReadStatus status = next(value);
+    if (status != ReadStatus::Ok)
+        return status;
+    result.text = value.text;
+    result.number = 0;
+    if (value.quoted) {
+        result.kind = ReportValue::Kind::Text;
+    } else if (value.text.empty()) {
+        result.kind = ReportValue::Kind::Empty;
+    } else if (double parsed = 0; parseDecimal(value.text, parsed) && std::isfinite(parsed)) {
+        result.kind = ReportValue::Kind::Number;
+        result.number = parsed;
+    } else {
+        result.kind = ReportValue::Kind::Text;
+    }
+    return ReadStatus::Ok;
+}
+
+}  // namespace vrk

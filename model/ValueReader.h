@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "model/ReportValue.h"
+
+namespace vrk {
+
+// One value of a sequential text file, pointing into the file's text.
+struct RawValue {
+    std::string_view text;  // a quoted value without its quotes; an unquoted one without surrounding blanks
+    bool quoted = false;
+    int line = 0;           // 1-based line on which the value begins
+    std::size_t begin = 0;  // offset of the value's first character (its opening quote, if any)
+    std::size_t end = 0;    // offset just past the value (past its closing quote, if any)
+};
+
+// A report value that still points into the file's text; toValue() makes the copy that a field keeps.
+struct ReportValueView {
+    ReportValue::Kind kind = ReportValue::Kind::Empty;
+    double number = 0;
+    std::string_view text;
+
+    bool isEmpty() const { return kind == ReportValue::Kind::Empty; }
+    bool isNumber() const { return kind == ReportValue::Kind::Number; }
+    bool isText() const { return kind == ReportValue::Kind::Text; }
+    double asNumber() const { return isNumber() ? number : 0; }
+    ReportValue toValue() const;
+};
+
+enum class ReadStatus {
+    Ok,
+    EndOfFile,      // no value left to read
+    UnclosedQuote,  // a quoted text runs to the end of the file
+    NotANumber,
+    NotWhole,    // a fraction where a whole number belongs
+    OutOfRange,  // a number beyond the field's range
+};
+
+// True when `text`, blanks around it allowed, is a decimal number as a whole: an optional sign, digits with
+// an optional fraction after a period, an optional exponent.
+bool parseDecimal(std::string_view text, double& number);
+
+// Reads the values of a text in the sequential syntax of the turn report and the settings files: values
+// separated by commas and line ends (CR LF, LF or CR), blanks in front of a value skipped, a value that
+// begins with a double quote running to the next double quote (commas and line ends included).
+// Each read returns a status and leaves the value it consumed in last(), so that a caller can name the
+// line and the text of a fault. Nothing is allocated: values point into the text.
+class ValueReader {
+  public:
+    explicit ValueReader(std::string_view text) : text_(text) {}
+
+    ReadStatus next(RawValue& value);
+
+    // Any value reads as a text.
+    ReadStatus readText(std::string_view& text);
+    ReadStatus readInt16(int16_t& number);
+    ReadStatus readInt32(int32_t& number);
+    ReadStatus readSingle(float& number);
+    // A quoted value is a text, an unquoted decimal number a number, nothing an empty value, and anything
+    // else a text.
+    ReadStatus readReportValue(ReportValueView& value);
+
+    const RawValue& last() const { return last_; }
+    bool atEnd() const { return pos_ >= text_.size(); }
+    std::size_t position() const { return pos_; }
+    // The line on which the text ends, for a fault found at its end (a final line end starts no new line).
+    int lastLine() const;
+
+  private:
+    template <typename Int>
+    ReadStatus readWhole(Int& number);
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    RawValue last_;
+};
+
+}  // namespace vrk

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/GameLog.h"
+#include "model/MovementEntries.h"
+
+using namespace vrk;
+
+namespace {
+
+// The log section of a report: the given lines, then the end marker.
+GameModel parseLog(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    text += "<<<CITTA>>>\r\n\"after\"";
+    GameModel m;
+    ValueReader in(text);
+    auto error = ParseGameLog(in, m);
+    EXPECT_FALSE(error) << error->toString();
+    std::string_view next;
+    EXPECT_EQ(in.readText(next), ReadStatus::Ok);
+    EXPECT_EQ(next, "after") << "the log must end right after its marker";
+    return m;
+}
+
+}  // namespace
+
+TEST(GameLog, BuildsThePlainLogFromTheValues) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        const char* log;
+    } cases[] = {
+        {"empty and blank values add nothing", {"", "   ", "\"   \""}, ""},
+        {"tags add nothing", {"<B></B><BR>"}, ""},
+        {"commas split a line into values joined by blanks",
+         {"Turno 3, notte,  nebbia"},
+         "Turno 3 notte nebbia "},
+        {"a quoted value keeps its commas", {"\"Turno 3, notte\""}, "Turno 3, notte "},
+        {"a result starts two lines down",
+         {"Turno 3", "<B>VITTORIA a Valforte (D 7)</B>"},
+         "Turno 3 \r\n\r\nVITTORIA a Valforte (D 7) "},
+        {"a total starts a line indented by four", {"Turno 3", "Morti: 120"}, "Turno 3 \r\n    Morti: 120 "},
+        {"a movement starts a line", {"Turno 3", "Your troop left"}, "Turno 3 \r\nYour troop left "},
+        {"line breaks at the very start are removed",
+         {"SCONFITTA", "Deads: 4"},
+         "SCONFITTA \r\n    Deads: 4 "},
+        {"result prefixes are compared with case", {"Turno 3", "victory"}, "Turno 3 victory "},
+        {"a > inside the text stays", {"a>b <I>c"}, "a>b  c "},
+        {"a > at the start of the remainder goes", {"<B>>x"}, "x "},
+        {"> then < gives a lone blank", {"></B>"}, " "},
+        {"a # line is dropped", {"#--------", "x"}, "x "},
+        {"> then # is not dropped", {">#7"}, "#7 "},
+        {"a # right after a tag drops the rest too", {"a<B>#1"}, "a "},
+        {"an unclosed tag drops the rest of the value", {"abc<FONT COLOR=red", "d"}, "abc d "},
+        {"every chunk before <BR>Sold is a movement",
+         {"Turno 3", "x<I>y</I><br>soldati: 5"},
+         "Turno 3 \r\nx \r\ny soldati: 5 "},
+        {"the marker with more text is not the marker", {"<<<CITTA>>> extra"}, "> extra "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseLog(c.lines).LogText, c.log) << c.what;
+}
+
+TEST(GameLog, MovementsFillTheListAndAllTroopsFollowsTwoOrMore) {
+    const std::string italian = "\"La tua truppa Lupi Grigi si e' mossa a: NNE fino a: C 12\"";
+    const std::string english =
+        "\"Your troop Grey Wolves moved along the path: ES up to: D 5<BR>Soldiers: 80\"";
+
+    GameModel one = parseLog({"Turno 3", italian});
+    EXPECT_EQ(one.MoveCount, 1);
+    EXPECT_EQ(one.MovementItems, std::vector<std::string>{"Lupi Grigi"});
+
+    // The English line's row is followed directly by a tag, so that line adds no entry, yet its text stays.
+    GameModel two =
+        parseLog({italian, english, "\"Your troop Grey Wolves moved along the path: ES up to: D 5 \""});
+    EXPECT_EQ(two.MoveCount, 2);
+    EXPECT_EQ(two.MovementItems, (std::vector<std::string>{"Lupi Grigi", "Grey Wolves", "All Troops"}));
+    EXPECT_EQ(two.Movements[1].Path, "ES");
+    EXPECT_EQ(two.Movements[1].Row, 4);
+    EXPECT_NE(two.LogText.find("up to: D 5 Soldiers: 80 "), std::string::npos) << two.LogText;
+    EXPECT_EQ(two.LogText.substr(0, 5), "La tu");
+
+    EXPECT_TRUE(parseLog({"Turno 3"}).MovementItems.empty());
+}
+
+TEST(GameLog, MissingEndMarkerIsRefused) {
+    GameModel m;
+    ValueReader in("\"Turno 3\"\r\n\"<<<CITTA>>>x\"\r\n<<<CITTA\r\n");
+    auto error = ParseGameLog(in, m);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, 3);
+}
+
+TEST(Movement, ReadsTheItalianAndTheEnglishForm) {
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string item;
+        const char* path;
+        int col;
+        double row;
+    } cases[] = {
+        {"Italian", "La tua truppa Lupi Grigi si e' mossa a: NNE fino a: C 12", "Lupi Grigi", "NNE", 2, 11},
+        {"English", "Your troop Grey Wolves moved along the path: NES up to: D 5", "Grey Wolves", "NES", 3,
+         4},
+        {"one-digit row before a blank", "Your troop Grey Wolves moved along the path: N up to: D 5 (80)",
+         "Grey Wolves", "N", 3, 4},
+        {"keywords in any case", "LA TUA TRUPPA Orsi    SI E' MOSSA A: WW FINO A: Z 3", "Orsi   ", "WW", 25,
+         2},
+        {"Italian wins over English",
+         "La tua truppa Lupi Grigi si e' mossa a: S fino a: B 2 he path: N up to: A 1", "Lupi Grigi", "S", 1,
+         1},
+        {"a start keyword before character 9 is not seen",
+         "he path:Your troop Grey Wolves moved along the path: N up to: A 1", "r troop Grey Wolves", "N", 0,
+         0},
+        {"a later tag supplies the keywords", "La tua truppa Lupi si e' mossa a: EE <B> fino a: F 9 </B>",
+         "Lupi", "EE <B>", 5, 8},
+        {"lower-case column", "Your troop Grey Wolves moved along the path: N up to: a 1", "Grey Wolves", "N",
+         32, 0},
+        {"column after Z", "Your troop Grey Wolves moved along the path: N up to: ` 1", "Grey Wolves", "N",
+         31, 0},
+        {"empty name", "Your troop  moved along the path: E up to: B 2", "", "E", 1, 1},
+        {"twelve blanks are a name",
+         "La tua truppa " + std::string(12, ' ') + " si e' mossa a: S fino a: A 1", std::string(12, ' '), "S",
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        GameModel m;
+        ASSERT_TRUE(ParseMovement(c.line, m)) << c.what;
+        EXPECT_EQ(m.MoveCount, 1) << c.what;
+        ASSERT_EQ(m.MovementItems.size(), 1u) << c.what;
+        EXPECT_EQ(m.MovementItems[0], c.item) << c.what;
+        EXPECT_EQ(m.Movements[0].Path, c.path) << c.what;
+        EXPECT_EQ(m.Movements[0].Col, c.col) << c.what;
+        EXPECT_EQ(m.Movements[0].Row, c.row) << c.what;
+    }
+}
+
+TEST(Movement, UnnamedTroopIsListedByItsNumber) {
+    GameModel m;
+    m.MoveCount = 2;
+    m.MovementItems = {"a", "b"};
+    ASSERT_TRUE(ParseMovement("La tua truppa " + std::string(11, ' ') + " si e' mossa a: S fino a: A 1", m));
+    ASSERT_TRUE(
+        ParseMovement("Your troop " + std::string(10, ' ') + " moved along the path: N up to: A 1", m));
+    EXPECT_EQ(m.MovementItems[2], "??? 3");
+    EXPECT_EQ(m.MovementItems[3], "??? 4");
+    EXPECT_EQ(m.MoveCount, 4);
+}
+
+TEST(Movement, LinesThatDoNotFitTheirFormAddNothing) {
+    const char* lines[] = {
+        "Your troop marched north",                                    // no start keyword
+        "La tua truppa X mossa a: S fino a: A 1",                      // name would be negative
+        "Your troop Grey Wolves moved along the path: NNE",            // no path end
+        "Your troop Grey Wolves moved along the path: up to: A 1",     // path end too close
+        "La tua truppa Lupi Grigi si e' mossa a: NNE fino al fiume",   // no destination
+        "Your troop Grey Wolves moved along the path: N up to: ",      // ends before the column
+        "Your troop Grey Wolves moved along the path: N up to: A",     // no row
+        "Your troop Grey Wolves moved along the path: N up to: A 5<",  // row followed by a tag
+        "Your troop Grey Wolves moved along the path: N up to: A x1",  // row not a number
+    };
+    for (const char* line : lines) {
+        GameModel m;
+        EXPECT_FALSE(ParseMovement(line, m)) << line;
+        EXPECT_EQ(m.MoveCount, 0) << line;
+        EXPECT_TRUE(m.MovementItems.empty()) << line;
+    }
+}
+
+TEST(Movement, TheTableHoldsTwoHundredAndOne) {
+    GameModel m;
+    for (int i = 0; i < MaxMovements + 5; ++i)
+        ParseMovement("Your troop Grey Wolves moved along the path: N up to: A 1", m);
+    EXPECT_EQ(m.MoveCount, MaxMovements);
+    EXPECT_EQ(m.MovementItems.size(), static_cast<std::size_t>(MaxMovements));
+}

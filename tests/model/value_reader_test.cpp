@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/ValueReader.h"
+
+using namespace vrk;
+
+namespace {
+
+struct Split {
+    std::string text;
+    bool quoted;
+    int line;
+};
+
+std::vector<Split> split(std::string_view text) {
+    ValueReader in(text);
+    std::vector<Split> values;
+    RawValue v;
+    while (in.next(v) == ReadStatus::Ok) values.push_back({std::string(v.text), v.quoted, v.line});
+    return values;
+}
+
+}  // namespace
+
+TEST(ValueReader, SplitsValuesAtCommasAndEveryKindOfLineEnd) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"commas", "1,2,3", {"1", "2", "3"}},
+        {"CR LF, LF and CR", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"blanks around an unquoted value", "  12  ,  x y ", {"12", "x y"}},
+        {"a quoted text keeps commas and blanks", "\" a, b \",c", {" a, b ", "c"}},
+        {"a quoted text may span lines", "\"a\r\nb\",c", {"a\r\nb", "c"}},
+        {"text after a closing quote is dropped", "\"a\"junk,b", {"a", "b"}},
+        {"nothing between two separators is an empty value", "a,,b\r\n\r\nc", {"a", "", "b", "", "c"}},
+        {"a quote inside an unquoted value stays", "say \"hi\",x", {"say \"hi\"", "x"}},
+        {"a final line end starts no value", "a\r\n", {"a"}},
+        {"a trailing comma before the end neither", "a,", {"a"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        for (const Split& s : split(c.text)) got.push_back(s.text);
+        EXPECT_EQ(got, c.values) << c.what;
+    }
+}
+
+TEST(ValueReader, CountsLinesAcrossLineEndsAndQuotedTexts) {
+    std::vector<Split> v = split("a,b\r\nc\nd\re\r\n\"f\r\ng\nh\",i\r\nj");
+    std::vector<int> lines;
+    for (const Split& s : v) lines.push_back(s.line);
+    EXPECT_EQ(lines, (std::vector<int>{1, 1, 2, 3, 4, 5, 7, 8}));
+
+    ValueReader in("a\r\nb\r\n");
+    RawValue value;
+    while (in.next(value) == ReadStatus::Ok) {
+    }
+    EXPECT_EQ(in.lastLine(), 2);
+}
+
+TEST(ValueReader, WholeNumberFieldsCheckTheirRange) {
+    struct Case {
+        const char* text;
+        ReadStatus as16;
+        ReadStatus as32;
+        int32_t value;
+    } cases[] = {
+        {"12", ReadStatus::Ok, ReadStatus::Ok, 12},
+        {" -32768 ", ReadStatus::Ok, ReadStatus::Ok, -32768},
+        {"32767", ReadStatus::Ok, ReadStatus::Ok, 32767},
+        {"32768", ReadStatus::OutOfRange, ReadStatus::Ok, 32768},
+        {"+7", ReadStatus::Ok, ReadStatus::Ok, 7},
+        {"3.0", ReadStatus::Ok, ReadStatus::Ok, 3},
+        {"1e3", ReadStatus::Ok, ReadStatus::Ok, 1000},
+        {"2147483648", ReadStatus::OutOfRange, ReadStatus::OutOfRange, 0},
+        {"-2147483648", ReadStatus::OutOfRange, ReadStatus::Ok, INT32_MIN},
+        {"99999999999999999999999", ReadStatus::OutOfRange, ReadStatus::OutOfRange, 0},
+        {"1e999", ReadStatus::OutOfRange, ReadStatus::OutOfRange, 0},
+        {"2.5", ReadStatus::NotWhole, ReadStatus::NotWhole, 0},
+        {"abc", ReadStatus::NotANumber, ReadStatus::NotANumber, 0},
+        {"12abc", ReadStatus::NotANumber, ReadStatus::NotANumber, 0},
+        {",", ReadStatus::NotANumber, ReadStatus::NotANumber, 0},
+        {"-", ReadStatus::NotANumber, ReadStatus::NotANumber, 0},
+        {"inf", ReadStatus::NotANumber, ReadStatus::NotANumber, 0},
+        {"\"42\"", ReadStatus::Ok, ReadStatus::Ok, 42},
+    };
+    for (const Case& c : cases) {
+        int16_t small = 0;
+        int32_t large = 0;
+        ValueReader in16(c.text), in32(c.text);
+        EXPECT_EQ(in16.readInt16(small), c.as16) << c.text;
+        EXPECT_EQ(in32.readInt32(large), c.as32) << c.text;
+        if (c.as32 == ReadStatus::Ok) {
+            EXPECT_EQ(large, c.value) << c.text;
+        }
+        if (c.as16 == ReadStatus::Ok) {
+            EXPECT_EQ(small, c.value) << c.text;
+        }
+    }
+}
+
+TEST(ValueReader, SingleAndReportValues) {
+    float f = 0;
+    EXPECT_EQ(ValueReader("2.51").readSingle(f), ReadStatus::Ok);
+    EXPECT_FLOAT_EQ(f, 2.51f);
+    EXPECT_EQ(ValueReader("-1").readSingle(f), ReadStatus::Ok);
+    EXPECT_EQ(f, -1.0f);
+    EXPECT_EQ(ValueReader("1e39").readSingle(f), ReadStatus::OutOfRange);
+    EXPECT_EQ(ValueReader("hill").readSingle(f), ReadStatus::NotANumber);
+
+    struct Case {
+        const char* text;
+        ReportValue expected;
+    } cases[] = {
+        {"12", ReportValue::ofNumber(12)},
+        {"-2.5", ReportValue::ofNumber(-2.5)},
+        {"\"12\"", ReportValue::ofText("12")},
+        {"XXX", ReportValue::ofText("XXX")},
+        {"\"XXX\"", ReportValue::ofText("XXX")},
+        {"?", ReportValue::ofText("?")},
+        {"12 men", ReportValue::ofText("12 men")},
+        {"#TRUE#", ReportValue::ofText("#TRUE#")},
+        {",", ReportValue{}},
+        {"\"\"", ReportValue::ofText("")},
+    };
+    for (const Case& c : cases) {
+        ReportValueView v;
+        ASSERT_EQ(ValueReader(c.text).readReportValue(v), ReadStatus::Ok) << c.text;
+        EXPECT_EQ(v.toValue(), c.expected) << c.text;
+    }
+}
+
+TEST(ValueReader, EndOfFileAndAnUnclosedQuoteAreReported) {
+    ValueReader in("7,\"open");
+    int16_t n = 0;
+    std::string_view text;
+    EXPECT_EQ(in.readInt16(n), ReadStatus::Ok);
+    EXPECT_EQ(in.readText(text), ReadStatus::UnclosedQuote);
+    EXPECT_EQ(in.readText(text), ReadStatus::EndOfFile);
+    EXPECT_EQ(ValueReader("").readInt16(n), ReadStatus::EndOfFile);
+}
