@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace vrk {
 
@@ -12,7 +15,7 @@ namespace vrk {
 // Like the picture box it stands for, it keeps a pen colour, a bold flag and a text position between calls,
 // and keeps everything drawn on it until it is cleared.
 class MapSurface {
-public:
+  public:
     static constexpr double PixelsPerPoint = 4.0 / 3.0;
 
     explicit MapSurface(QRgb background = qRgb(240, 240, 240));
@@ -56,9 +59,31 @@ public:
     // surface as it was.
     void drawPicture(const QImage& picture, double x, double y);
 
-private:
+  private:
+    // A run of pixels on one row, relative to a picture's or a glyph's origin.
+    struct Run {
+        int16_t dy, dx, length;
+    };
+    struct Glyph {
+        bool ready = false;
+        std::vector<Run> runs;
+        double advance = 0;  // pixels
+    };
+    // A picture cut into its opaque runs, which are copied as they stand, and its few half-transparent
+    // pixels, which are blended.
+    struct PictureRuns {
+        QImage argb;
+        std::vector<Run> opaque;
+        std::vector<Run> blended;  // length 1 each
+    };
+
     QPainter& painter();
     void endPainting();
+    const Glyph& glyph(char16_t c) const;
+    double lineHeight() const;
+    const PictureRuns& pictureRuns(const QImage& picture);
+    static bool drawsGlyphByGlyph(const QString& text);
+    void fillRect(int left, int top, int right, int bottom, QRgb colour);
 
     QRgb background_;
     double widthPt_ = 0;
@@ -69,6 +94,10 @@ private:
     QRgb pen_ = qRgb(0, 0, 0);
     double textX_ = 0;
     double textY_ = 0;
+    // Caches of what the font gives, filled on first use.
+    mutable std::vector<Glyph> glyphs_ = std::vector<Glyph>(2 * 256);  // Latin-1, plain then bold
+    mutable double lineHeight_[2] = {-1, -1};           // pixels, plain and bold; -1 = not yet known
+    std::unordered_map<qint64, PictureRuns> pictures_;  // by the picture's cache key
 };
 
 }  // namespace vrk

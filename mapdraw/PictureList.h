@@ -11,7 +11,7 @@ class MapSurface;
 // A named list of pictures of one size, addressed by a 1-based index, like the image lists the map is
 // drawn from. An index of 0 or less, or beyond the count, is no picture: drawing it draws nothing.
 class PictureList {
-public:
+  public:
     // Icons carry their own transparency; in bitmaps the pixels of exactly the mask colour are transparent.
     enum class Transparency { OwnMask, MaskColour };
     static constexpr QRgb MaskColour = 0xffc0c0c0;  // (192, 192, 192)
@@ -19,6 +19,9 @@ public:
     PictureList() = default;
     // Pictures 1..count from the files "folder/1.png" ... (resource paths such as ":/terralist" work).
     static PictureList load(const QString& folder, int count, Transparency transparency);
+    // Pictures 1..n from images already in memory (their own alpha is their transparency); the list's size
+    // is that of the first.
+    static PictureList fromImages(std::vector<QImage> images);
 
     int count() const { return static_cast<int>(pictures_.size()); }
     int width() const { return width_; }
@@ -28,7 +31,7 @@ public:
     // Picture i with its top-left corner at (x, y) in the surface's points, at its own pixel size.
     void draw(MapSurface& surface, double x, double y, int index) const;
 
-private:
+  private:
     std::vector<QImage> pictures_;
     int width_ = 0;
     int height_ = 0;

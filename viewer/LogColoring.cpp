@@ -1,0 +1,120 @@
+#include "viewer/LogColoring.h"
+
+#include <QColor>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <vector>
+
+#include "mapdraw/Cp1252.h"
+#include "model/BattleLogColors.h"
+#include "model/LogStyleSettings.h"
+
+namespace vrk {
+
+namespace {
+
+// The log box keeps its style on itself: the font as its default font, the back colour (which no view
+// shows) and whether a style has been given at all.
+constexpr const char* StyledProperty = "vrkLogStyled";
+constexpr const char* BackColorProperty = "vrkLogBackColor";
+
+void storeStyle(QTextDocument& rich1, const LogStyleSettings& style) {
+    QFont font = rich1.defaultFont();
+    font.setFamily(fromCp1252(style.FontName));
+    // A size Qt cannot take keeps the size the box has.
+    if (style.FontSize > 0)
+        font.setPointSizeF(style.FontSize);
+    font.setBold(style.Bold);
+    font.setItalic(style.Italic);
+    font.setUnderline(style.Underline);
+    font.setStrikeOut(style.Strikethrough);
+    rich1.setDefaultFont(font);
+    rich1.setProperty(BackColorProperty, static_cast<int>(style.BackColor));
+    rich1.setProperty(StyledProperty, true);
+}
+
+// Until a settings file is read the box has the built-in style.
+void ensureStyled(QTextDocument& rich1) {
+    if (!rich1.property(StyledProperty).toBool())
+        storeStyle(rich1, LogStyleSettings{});
+}
+
+QTextCharFormat fontFormat(const QFont& font) {
+    QTextCharFormat format;
+    format.setFont(font, QTextCharFormat::FontPropertiesAll);
+    return format;
+}
+
+// The log as the box holds it: decoded, with every line break (CR LF, or a lone CR or LF) one character.
+QString boxText(const std::string& logText) {
+    QString text = fromCp1252(logText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// Positions of the CR of every CR LF pair, in ascending order.
+std::vector<int> crLfPositions(const std::string& text) {
+    std::vector<int> positions;
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '\r' && text[i + 1] == '\n')
+            positions.push_back(static_cast<int>(i));
+    return positions;
+}
+
+// A position of the CR LF text as a position of the box, where each pair is one character.
+int boxPosition(const std::vector<int>& pairs, int position) {
+    const auto before = std::lower_bound(pairs.begin(), pairs.end(), position) - pairs.begin();
+    return position - static_cast<int>(before);
+}
+
+}  // namespace
+
+bool ColorBattleLog(const std::string& logText, QTextDocument& rich1) {
+    ensureStyled(rich1);
+    const QString text = boxText(logText);
+    QString raw = text;
+    raw.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+    if (rich1.toRawText() == raw)
+        return false;
+
+    rich1.setPlainText(text);
+    QTextCursor cursor(&rich1);
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat base = fontFormat(rich1.defaultFont());
+    base.setForeground(QColor(Qt::white));
+    cursor.setCharFormat(base);
+
+    const std::vector<int> pairs = crLfPositions(logText);
+    const int textLength = static_cast<int>(logText.size());
+    for (const ColorRange& range : battleLogColorRanges(logText)) {
+        const int first = std::clamp(range.start, 0, textLength);
+        const int last = std::clamp(range.start + std::max(range.length, 0), first, textLength);
+        const int from = boxPosition(pairs, first);
+        const int to = boxPosition(pairs, last);
+        if (to <= from)
+            continue;
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        QTextCharFormat colour;
+        colour.setForeground(QColor::fromRgb(range.rgb & 0xffffff));
+        cursor.mergeCharFormat(colour);
+    }
+    return true;
+}
+
+void applyLogStyle(const LogStyleSettings& style, QTextDocument& rich1) {
+    storeStyle(rich1, style);
+    // A new font restyles the text already in the box; its colours stay.
+    QTextCursor cursor(&rich1);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeCharFormat(fontFormat(rich1.defaultFont()));
+}
+
+int32_t logBackColor(QTextDocument& rich1) {
+    ensureStyled(rich1);
+    return rich1.property(BackColorProperty).toInt();
+}
+
+}  // namespace vrk

@@ -1,0 +1,695 @@
+#include "viewer/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <cmath>
+
+#include "mapdraw/Cp1252.h"
+#include "model/BattleResults.h"
+#include "model/CellDescription.h"
+#include "model/LogStyleSettings.h"
+#include "model/TroopNamesFile.h"
+#include "model/TurnReportReader.h"
+#include "viewer/AppCursor.h"
+#include "viewer/LogColoring.h"
+#include "viewer/LogWindow.h"
+#include "viewer/MapView.h"
+#include "viewer/Menus.h"
+#include "viewer/PlatformServices.h"
+#include "viewer/SidePanel.h"
+
+namespace vrk {
+
+namespace {
+
+// The window's client area before the first layout, in twips.
+constexpr double DesignClientWidthTwips = 9480;
+constexpr double DesignClientHeightTwips = 6510;
+// Where the corner box stands until the first layout with a report, in points.
+constexpr double DesignFrame1LeftPt = 288;
+constexpr double DesignFrame1TopPt = 96;
+// A turn report is a few hundred kilobytes at most; anything far larger is not one, and reading it whole
+// (a device file, say) could take the program down.
+constexpr qint64 MaxReportBytes = 16 * 1024 * 1024;
+
+void placePt(QWidget& widget, double left, double top, double width, double height) {
+    const int x0 = MapSurface::toPixel(left), y0 = MapSurface::toPixel(top);
+    const int x1 = MapSurface::toPixel(left + width), y1 = MapSurface::toPixel(top + height);
+    widget.setGeometry(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+enum class FileRead { Ok, CannotOpen, TooLarge };
+
+FileRead readWholeFile(const QString& path, std::string& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileRead::CannotOpen;
+    const QByteArray data = file.read(MaxReportBytes + 1);
+    if (data.size() > MaxReportBytes)
+        return FileRead::TooLarge;
+    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    return FileRead::Ok;
+}
+
+QString plainTextOf(const std::string& crLfText) {
+    QString text = fromCp1252(crLfText);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QString mapFile, QString programDir, PlatformServices& services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(services),
+      MapFile_(std::move(mapFile)),
+      programDir_(std::move(programDir)),
+      model_(std::make_unique<GameModel>()),
+      pictures_(PictureLists::loadBuiltIn()) {
+    setObjectName(QStringLiteral("client_vrk"));
+    setWindowTitle(MessageTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/ui/program.png")));
+
+    applyLogStyle(LogStyleSettings{}, rich1_);
+    QFont descriptionFont(QStringLiteral("Arial"));
+    descriptionFont.setPointSizeF(8.25);
+    descriptionFont.setBold(true);
+    rich2_.setDefaultFont(descriptionFont);
+
+    createControls();
+    createMenus();
+
+    const int clientHeightPx = pixelsForTwips(DesignClientHeightTwips);
+    resize(pixelsForTwips(DesignClientWidthTwips), clientHeightPx + menuBarHeightPx());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls() {
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName(QStringLiteral("clientArea"));
+    clientArea_->setMouseTracking(true);
+    clientArea_->installEventFilter(this);
+    setCentralWidget(clientArea_);
+
+    gamemap_ = new MapView(clientArea_);
+    connect(gamemap_, &MapView::mouseMoved, this, &MainWindow::gamemap_MouseMove);
+    connect(gamemap_, &MapView::mousePressed, this, &MainWindow::gamemap_MouseDown);
+
+    auto makeButton = [this](const char* name, const char* tooltip, const char* icon) {
+        auto* button = new QToolButton(clientArea_);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(QString::fromLatin1(tooltip));
+        button->setIcon(QIcon(QString::fromLatin1(icon)));
+        button->setIconSize(QSize(16, 16));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        placePt(*button, 0, 0, ToolbarButtonWidthPt, ToolbarHeightPt);
+        return button;
+    };
+    Command1_ = makeButton("Command1", "Open Map File", ":/ui/open.png");
+    Command4_ = makeButton("Command4", "Save Map File", ":/ui/save.png");
+    Combo1_ = new QComboBox(clientArea_);
+    Combo1_->setObjectName(QStringLiteral("Combo1"));
+    Combo1_->setToolTip(QStringLiteral("Show Troops Movement"));
+    placePt(*Combo1_, 0, 0, MovementListWidthPt, ToolbarHeightPt);
+    Command2_ = makeButton("Command2", "Redraw Map", ":/ui/redraw.png");
+    Command5_ = makeButton("Command5", "Bring on Top/Bottom", ":/ui/topmost.png");
+    Command3_ = makeButton("Command3", "Show Help", ":/ui/help.png");
+    connect(Command2_, &QToolButton::clicked, this, &MainWindow::Command2_Click);
+    connect(Command5_, &QToolButton::clicked, this, &MainWindow::Command5_Click);
+    // The Help menu drops down on a press of any mouse button; a click (or the keyboard) opens nothing.
+    Command3_->installEventFilter(this);
+
+    auto makeBar = [this](const char* name, Qt::Orientation orientation) {
+        auto* bar = new QScrollBar(orientation, clientArea_);
+        bar->setObjectName(QString::fromLatin1(name));
+        bar->setMinimum(1);
+        bar->setMaximum(2);
+        bar->setValue(1);
+        bar->setPageStep(2);
+        bar->setSingleStep(1);
+        bar->hide();
+        return bar;
+    };
+    VScroll1_ = makeBar("VScroll1", Qt::Vertical);
+    HScroll1_ = makeBar("HScroll1", Qt::Horizontal);
+    placePt(*VScroll1_, 0, 0, ScrollBarThicknessPt, 100);
+    placePt(*HScroll1_, 0, 0, 100, ScrollBarThicknessPt);
+    // The value changes while the thumb is dragged too, so one handler serves both the drag and the change.
+    connect(VScroll1_, &QScrollBar::valueChanged, this, &MainWindow::VScroll1_Change);
+    connect(HScroll1_, &QScrollBar::valueChanged, this, &MainWindow::HScroll1_Change);
+
+    Frame1_ = new QFrame(clientArea_);
+    Frame1_->setObjectName(QStringLiteral("Frame1"));
+    Frame1_->setFrameShape(QFrame::NoFrame);
+    Frame1_->setAutoFillBackground(true);
+    placePt(*Frame1_, DesignFrame1LeftPt, DesignFrame1TopPt, ScrollBarThicknessPt, ScrollBarThicknessPt);
+
+    frmLogs_ = new SidePanel(clientArea_);
+    connect(frmLogs_, &SidePanel::pointerMoved, this, [this](bool overCellInfoView) {
+        VScroll1_->setEnabled(false);
+        if (overCellInfoView)
+            frmLogs_->raise();
+    });
+    connect(frmLogs_, &SidePanel::previewClicked, this, [this] {
+        if (MapLoaded_)
+            ShowLogWindow();
+    });
+}
+
+void MainWindow::createMenus() {
+    QMenuBar* bar = menuBar();
+    // A menu bar outside the window would change the client area's height from desktop to desktop.
+    bar->setNativeMenuBar(false);
+
+    mnuFile_ = bar->addMenu(QStringLiteral("&File"));
+    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileSub_ = addItemArray(*mnuFile_, QStringLiteral("mnuFileSub"), FileMenuItems,
+                               [this](int i) { mnuFileSub_Click(i); });
+
+    mnuActions_ = bar->addMenu(QStringLiteral("&Actions"));
+    mnuActions_->setObjectName(QStringLiteral("mnuActions"));
+    mnuActionsSub_ = addItemArray(*mnuActions_, QStringLiteral("mnuActionsSub"), ActionsMenuItems,
+                                  [this](int i) { mnuActionsSub_Click(i); });
+
+    PopUpHelp_ = bar->addMenu(QStringLiteral("&Help"));
+    PopUpHelp_->setObjectName(QStringLiteral("PopUpHelp"));
+    MenuPopUpHelp_ = addItemArray(*PopUpHelp_, QStringLiteral("MenuPopUpHelp"), HelpMenuItems,
+                                  [this](int i) { MenuPopUpHelp_Click(i); });
+
+    PopUp_ = new QMenu(this);
+    PopUp_->setObjectName(QStringLiteral("PopUp"));
+    MenuPopUp_ = addItemArray(*PopUp_, QStringLiteral("MenuPopUp"), ContextMenuItems,
+                              [this](int i) { MenuPopUp_Click(i); });
+    // "&Open..." is the context menu's default item, shown in bold.
+    QAction* open = MenuPopUp_.front();
+    PopUp_->setDefaultAction(open);
+    QFont bold = open->font();
+    bold.setBold(true);
+    open->setFont(bold);
+}
+
+QAction* MainWindow::mnuFileSub(int index) const {
+    return mnuFileSub_.at(index - 1);
+}
+QAction* MainWindow::mnuActionsSub(int index) const {
+    return mnuActionsSub_.at(index - 1);
+}
+QAction* MainWindow::MenuPopUpHelp(int index) const {
+    return MenuPopUpHelp_.at(index - 1);
+}
+QAction* MainWindow::MenuPopUp(int index) const {
+    return MenuPopUp_.at(index - 1);
+}
+LogWindow* MainWindow::frmInfoLog() const {
+    return frmInfoLog_;
+}
+
+// ---- Sizes
+// -------------------------------------------------------------------------------------------------
+
+int MainWindow::menuBarHeightPx() const {
+    // The same height the main window's layout gives the menu bar for this width.
+    const QMenuBar* bar = menuBar();
+    if (bar->isHidden())
+        return 0;
+    int h = bar->heightForWidth(std::max(width(), bar->minimumWidth()));
+    if (h < 0)
+        h = bar->sizeHint().height();
+    return std::max(h, 0);
+}
+
+double MainWindow::clientWidthPt() const {
+    return MapSurface::toPoints(width());
+}
+double MainWindow::clientHeightPt() const {
+    return MapSurface::toPoints(std::max(0, height() - menuBarHeightPx()));
+}
+double MainWindow::windowWidthTwips() const {
+    return width() * WindowTwipsPerPixel;
+}
+double MainWindow::windowHeightTwips() const {
+    return height() * WindowTwipsPerPixel;
+}
+
+// The available area of the screen (without the desktop's panels), so that the window is not placed under
+// them.
+double MainWindow::screenWidthTwips() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().width() * WindowTwipsPerPixel : 0;
+}
+double MainWindow::screenHeightTwips() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().height() * WindowTwipsPerPixel : 0;
+}
+
+void MainWindow::resizeWindowTwips(double widthTwips, double heightTwips) {
+    const QSize target(pixelsForTwips(widthTwips), pixelsForTwips(heightTwips));
+    if (target == size())
+        return;
+    const int before = resizeEvents_;
+    resize(target);
+    // A visible window runs the resize handler for the new size inside resize(); a hidden one only when it
+    // is shown. The layout that stands must be the one for the final size, so run it now in that case.
+    if (resizeEvents_ == before && size() == target)
+        Form_Resize();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ++resizeEvents_;
+    Form_Resize();
+}
+
+// ---- Load sequence
+// -----------------------------------------------------------------------------------------
+
+QString MainWindow::programFile(const char* name) const {
+    return programDir_ + QLatin1Char('/') + QString::fromLatin1(name);
+}
+
+void MainWindow::Form_Load() {
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    TopMostMode_ = -2;
+    applyTopMostMode();
+    show();
+    applyTextStyleFile();
+
+    if (MapFile_.isEmpty()) {
+        model_->erase();
+        {
+            const QSignalBlocker quiet(Combo1_);
+            Combo1_->clear();
+        }
+        services_.beep();
+        showEmptyFrame();
+        return;
+    }
+
+    std::string bytes;
+    switch (readWholeFile(MapFile_, bytes)) {
+        case FileRead::CannotOpen:
+            services_.beep();
+            services_.showMessage(this, PlatformServices::MessageIcon::Critical,
+                                  QStringLiteral("Map File :") + MapFile_ + QStringLiteral(" Not Found!"));
+            services_.endProgram();
+            return;
+        case FileRead::TooLarge:
+            services_.showMessage(this, PlatformServices::MessageIcon::Critical,
+                                  QStringLiteral("Map File :") + MapFile_ +
+                                      QStringLiteral("\nthe file is too large to be a turn report"));
+            if (!MapLoaded_)
+                showEmptyFrame();
+            return;
+        case FileRead::Ok:
+            break;
+    }
+
+    std::unique_ptr<GameModel> fresh = readReport(bytes);
+    if (!fresh) {
+        // The window keeps what it showed; at a first start that is the empty frame.
+        if (!MapLoaded_)
+            showEmptyFrame();
+        return;
+    }
+    adoptReport(std::move(fresh));
+}
+
+std::unique_ptr<GameModel> MainWindow::readReport(const std::string& bytes) {
+    auto fresh = std::make_unique<GameModel>();
+    // The names survive every load: the file refills those it gives and leaves the others.
+    fresh->TroopNames = model_->TroopNames;
+    std::string names;
+    if (readWholeFile(programFile("Tipi_truppe.vrk"), names) == FileRead::Ok)
+        insicone(names, fresh->TroopNames);
+
+    if (const std::optional<ReportError> error = readTurnReport(bytes, *fresh)) {
+        services_.showMessage(
+            this, PlatformServices::MessageIcon::Critical,
+            QStringLiteral("Map File :") + MapFile_ + QLatin1Char('\n') + fromCp1252(error->toString()));
+        return nullptr;
+    }
+    return fresh;
+}
+
+void MainWindow::showEmptyFrame() {
+    MapLoaded_ = false;
+    model_->NCols = 5;
+    model_->NRows = 5;
+    LayoutWindow();
+    setWindowTitle(MessageTitle);
+    Command2_->setEnabled(false);
+    Command4_->setEnabled(false);
+    Combo1_->setEnabled(false);
+}
+
+void MainWindow::adoptReport(std::unique_ptr<GameModel> fresh) {
+    model_ = std::move(fresh);
+    {
+        const QSignalBlocker quiet(Combo1_);
+        Combo1_->clear();
+    }
+    forgetPointerCell();
+    frmLogs_->rtfInfoInizializza();
+    MapLoaded_ = true;
+    enableReportCommands();
+    LayoutWindow();
+    gamemap_->surface().clear();
+    drawGridLabels(gamemap_->surface(), model_->NCols, model_->NRows, geometry_);
+    fillMovementList();
+    showGameLog();
+    DrawMap();
+    Form_Resize();
+}
+
+void MainWindow::applyTextStyleFile() {
+    std::string text;
+    if (readWholeFile(programFile("fntclr.vrk"), text) != FileRead::Ok)
+        return;
+    if (const std::optional<LogStyleSettings> style = readLogStyleSettings(text))
+        applyLogStyle(*style, rich1_);
+}
+
+void MainWindow::fillMovementList() {
+    const QSignalBlocker quiet(Combo1_);
+    for (const std::string& item : model_->MovementItems) Combo1_->addItem(fromCp1252(item));
+    // Filling the list selects nothing: a selection draws arrows.
+    Combo1_->setCurrentIndex(-1);
+}
+
+void MainWindow::showGameLog() {
+    if (!ColorBattleLog(model_->LogText, rich1_))
+        return;
+    frmLogs_->setLog(rich1_);
+    // The first colouring loads the log window, hidden.
+    if (frmInfoLog_)
+        frmInfoLog_->setLog(rich1_);
+    else
+        frmInfoLog_ = new LogWindow(rich1_, this);
+}
+
+void MainWindow::enableReportCommands() {
+    mnuActions_->setEnabled(true);
+    mnuActions_->menuAction()->setEnabled(true);
+    for (QAction* item : mnuActionsSub_) item->setEnabled(true);
+    mnuFileSub(2)->setEnabled(true);
+    for (int index : ContextItemsEnabledByLoad) MenuPopUp(index)->setEnabled(true);
+}
+
+void MainWindow::forgetPointerCell() {
+    // A new report must not show the description of a cell of the previous one.
+    CurX_ = 0;
+    CurY_ = 0;
+    InfoCellX_ = 0;
+    InfoCellY_ = 0;
+    rich2_.setPlainText(QString());
+}
+
+void MainWindow::Form_Unload(int16_t& /*cancel*/) {
+    services_.endProgram();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    int16_t cancel = 0;
+    Form_Unload(cancel);
+    event->accept();
+}
+
+// ---- Layout
+// ------------------------------------------------------------------------------------------------
+
+void MainWindow::LayoutWindow() {
+    geometry_.CellW = CellWidthPt;
+    geometry_.CellH = CellHeightPt;
+    const int nCols = model_->NCols, nRows = model_->NRows;
+    limits_ = layoutLimits(nCols, nRows, MapLoaded_);
+
+    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(s->availableGeometry().topLeft());
+
+    // The scale cell is measured on the picture while it is exactly the grid, in its whole pixels.
+    gamemap_->setSizePt(CellWidthPt * nCols, CellHeightPt * nRows);
+    geometry_.ScaleCellW = static_cast<float>(MapSurface::toPoints(gamemap_->width()) / nCols);
+    geometry_.ScaleCellH = static_cast<float>(MapSurface::toPoints(gamemap_->height()) / nRows);
+    gamemap_->setSizePt(MapMarginRightPt + CellWidthPt * nCols, MapMarginBottomPt + CellHeightPt * nRows);
+    gamemap_->setPositionPt(0, 0);
+
+    Form_Resize();
+
+    const FullMapWindow full = fullMapWindow(limits_, screenWidthTwips(), screenHeightTwips());
+    if (full.extraMapHeightPt > 0)
+        gamemap_->setSizePt(gamemap_->widthPt(), gamemap_->heightPt() + full.extraMapHeightPt);
+    resizeWindowTwips(full.widthTwips, windowHeightTwips());
+    resizeWindowTwips(full.widthTwips, full.heightTwips);
+}
+
+void MainWindow::Form_Resize() {
+    if (isMinimized())
+        return;
+    rich1Width_ = SidePanelMinWidthPt;
+    gamemap_->setPositionPt(0, 0);
+
+    // Each correction resizes the window, which lays it out for the new size before this run goes on.
+    if (windowWidthTwips() < limits_.MinFormWidth)
+        resizeWindowTwips(limits_.MinFormWidth, windowHeightTwips());
+    if (windowHeightTwips() < limits_.MinFormHeight)
+        resizeWindowTwips(windowWidthTwips(), limits_.MinFormHeight);
+
+    const SidePanelPlace panel =
+        sidePanelPlace(windowWidthTwips(), gamemap_->widthPt(), limits_.FullMapFormWidth);
+    rich1Width_ = panel.Width;
+    rich1Left_ = panel.Left;
+
+    const std::array<ToolbarSlot, 6> row = toolbarRow(rich1Left_);
+    QWidget* controls[6] = {Command1_, Command4_, Combo1_, Command2_, Command5_, Command3_};
+    for (int i = 0; i < 6; ++i) placePt(*controls[i], row[i].left, 0, row[i].width, ToolbarHeightPt);
+
+    frmLogs_->ArrangeLogsFrame(rich1Left_, ToolbarHeightPt, clientWidthPt() - rich1Left_,
+                               clientHeightPt() - ToolbarHeightPt);
+
+    if (!MapLoaded_)
+        return;
+    layOutScrollBars(5);
+}
+
+void MainWindow::layOutScrollBars(double verticalSlackPt) {
+    Frame1_->hide();
+    VScroll1_->hide();
+    HScroll1_->hide();
+    VScroll1_->setEnabled(true);
+    HScroll1_->setEnabled(true);
+
+    const ScrollBarsPlan plan =
+        planScrollBars({clientWidthPt(), clientHeightPt(), gamemap_->widthPt(), gamemap_->heightPt(),
+                        rich1Width_, rich1Left_, verticalSlackPt});
+    if (plan.vertical.visible) {
+        placePt(*VScroll1_, plan.vertical.left, plan.vertical.top, ScrollBarThicknessPt,
+                plan.vertical.length);
+        VScroll1_->show();
+        VScroll1_->setMinimum(0);
+        VScroll1_->setMaximum(plan.vertical.max);
+        VScroll1_->setValue(0);
+        VScroll1_->raise();
+    }
+    if (plan.horizontal.visible) {
+        placePt(*HScroll1_, plan.horizontal.left, plan.horizontal.top, plan.horizontal.length,
+                ScrollBarThicknessPt);
+        HScroll1_->show();
+        HScroll1_->setMinimum(0);
+        HScroll1_->setMaximum(plan.horizontal.max);
+        HScroll1_->setValue(0);
+        HScroll1_->raise();
+    }
+    if (plan.cornerVisible) {
+        placePt(*Frame1_, plan.cornerLeft, plan.cornerTop, ScrollBarThicknessPt, ScrollBarThicknessPt);
+        Frame1_->show();
+        Frame1_->raise();
+    }
+}
+
+void MainWindow::HScroll1_Change() {
+    gamemap_->setPositionPt(-CellWidthPt * HScroll1_->value(), gamemap_->topPt());
+}
+
+void MainWindow::VScroll1_Change() {
+    gamemap_->setPositionPt(gamemap_->leftPt(), -CellHeightPt * VScroll1_->value());
+    gamemap_->setFocus();
+}
+
+// ---- Map
+// ---------------------------------------------------------------------------------------------------
+
+void MainWindow::Command2_Click() {
+    DrawMap();
+}
+
+void MainWindow::DrawMap() {
+    // Without a report there is nothing to draw; the redraw commands are disabled then anyway.
+    if (!MapLoaded_)
+        return;
+    setHourglass(true);
+    const int savedV = VScroll1_->value();
+    const int savedH = HScroll1_->value();
+    layOutScrollBars(0);
+
+    if (const std::optional<std::string> title = mapTitle(*model_))
+        setWindowTitle(fromCp1252(*title));
+    MarkBattles(model_->LogText, *model_);
+    drawMapCells(gamemap_->surface(), *model_, pictures_, geometry_);
+
+    // Giving the bars their values back moves the map to where it was scrolled.
+    VScroll1_->setValue(savedV);
+    HScroll1_->setValue(savedH);
+    setHourglass(false);
+    gamemap_->update();
+}
+
+// ---- Pointer
+// -----------------------------------------------------------------------------------------------
+
+void MainWindow::gamemap_MouseMove(double xPt, double yPt) {
+    HScroll1_->setEnabled(true);
+    VScroll1_->setEnabled(true);
+    if (!MapLoaded_)
+        return;
+    const double column = std::floor(xPt / CellWidthPt);
+    const double row = std::floor(yPt / CellHeightPt);
+    // While a button is held the map keeps receiving moves from anywhere on the screen. A cell left of or
+    // above the picture, or beyond what the current cell can name, is no cell: such moves change nothing.
+    if (!(column >= 0 && row >= 0 && column <= 255 && row <= 255))
+        return;
+    const int c = static_cast<int>(column), r = static_cast<int>(row);
+    if (c == CurX_ && r == CurY_)
+        return;
+    CurX_ = static_cast<uint8_t>(c);
+    CurY_ = static_cast<uint8_t>(r);
+    if (c < model_->NCols && r < model_->NRows && (c != InfoCellX_ || r != InfoCellY_)) {
+        InfoCellX_ = c;
+        InfoCellY_ = r;
+        rich2_.setPlainText(plainTextOf(describeCell(*model_, c, r)));
+    }
+    ShowCellStatus(c, r);
+}
+
+void MainWindow::ShowCellStatus(int col, int row) {
+    int32_t relation = 0;
+    int16_t battle = 0;
+    // Beyond the model's 32 by 32 cells (the label margin of a map that wide) there is no record: it shows
+    // as an empty one.
+    if (col >= 0 && col < MaxCols && row >= 0 && row < MaxRows) {
+        const CellRecord& cell = model_->cell(col, row);
+        relation = model_->player(cell.Owner).Relation;
+        battle = cell.Battle;
+    }
+    frmLogs_->ShowCellStatus(rich2_, relation, battle);
+}
+
+void MainWindow::gamemap_MouseDown(int button, double /*xPt*/, double /*yPt*/, QPointF globalPos) {
+    if (button == MapView::RightButton)
+        PopUp_->popup(globalPos.toPoint());
+}
+
+void MainWindow::Form_MouseMove() {
+    HScroll1_->setEnabled(true);
+    VScroll1_->setEnabled(true);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Command3_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        if (event->type() == QEvent::MouseButtonPress)
+            Command3_MouseDown();
+        return true;
+    }
+    if (watched == clientArea_ && event->type() == QEvent::MouseMove) {
+        // Moves over a control that does not take them reach the client area too; only the bare window's
+        // own count.
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (!clientArea_->childAt(move->position().toPoint()))
+            Form_MouseMove();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Commands
+// ----------------------------------------------------------------------------------------------
+
+void MainWindow::Command3_MouseDown() {
+    const QRect button = Command3_->geometry();
+    PopUpHelp_->popup(clientArea_->mapToGlobal(button.bottomLeft() + QPoint(0, 1)));
+}
+
+void MainWindow::Command5_Click() {
+    TopMostMode_ = TopMostMode_ == -2 ? -1 : -2;
+    applyTopMostMode();
+}
+
+void MainWindow::applyTopMostMode() {
+    // The window follows the mode: -1 keeps it above other windows, -2 lets them cover it.
+    const bool onTop = TopMostMode_ == -1;
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (wasVisible)
+        show();
+}
+
+void MainWindow::ShowLogWindow() {
+    if (!frmInfoLog_)
+        frmInfoLog_ = new LogWindow(rich1_, this);
+    frmInfoLog_->show();
+    frmInfoLog_->raise();
+}
+
+void MainWindow::mnuFileSub_Click(int index) {
+    switch (index) {
+        case 4:
+            close();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::mnuActionsSub_Click(int index) {
+    switch (index) {
+        case 1:
+            Command2_Click();
+            break;
+        case 4:
+            ShowLogWindow();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::MenuPopUpHelp_Click(int /*index*/) {}
+
+void MainWindow::MenuPopUp_Click(int index) {
+    switch (index) {
+        case 4:
+            Command2_Click();
+            break;
+        case 7:
+            ShowLogWindow();
+            break;
+        default:
+            break;  // the separators and "&Cancel" only close the menu
+    }
+}
+
+}  // namespace vrk

@@ -1,0 +1,254 @@
+#include "viewer/SidePanel.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <functional>
+
+#include "mapdraw/PictureList.h"
+#include "viewer/PanelLayout.h"
+#include "viewer/RichTextCopy.h"
+#include "viewer/StatusBoxes.h"
+#include "viewer/SystemColors.h"
+
+namespace vrk {
+
+namespace {
+
+const QString CellInfoPrompt = QStringLiteral("Cliccare su una casella per vedere le informazioni relative.");
+const QString ToggleTip = QStringLiteral("Show the GameCell Info");
+const QString PreviewTip = QStringLiteral("Show the Game Log");
+constexpr int MinimiseGlyph = 1;
+constexpr int MaximiseGlyph = 2;
+
+// A label that reports clicks (press and release of the left button on it) and pointer moves.
+class ClickableLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+    std::function<void()> onMove;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool click =
+            pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        pressed_ = false;
+        event->accept();
+        if (click && onClick)
+            onClick();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        event->accept();
+        if (onMove)
+            onMove();
+    }
+
+  private:
+    bool pressed_ = false;
+};
+
+const PictureList& imgBottoni() {
+    static const PictureList list =
+        PictureList::load(QStringLiteral(":/imgBottoni"), 3, PictureList::Transparency::MaskColour);
+    return list;
+}
+
+QPixmap buttonFace(int index) {
+    return QPixmap::fromImage(imgBottoni().picture(index));
+}
+
+QFont arial9() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    return font;
+}
+
+QLabel* makeHeader(QWidget* parent, const QString& name, const QString& caption) {
+    auto* header = new ClickableLabel(caption, parent);
+    header->setObjectName(name);
+    header->setAlignment(Qt::AlignCenter);
+    header->setFont(arial9());
+    header->setMouseTracking(true);
+    setBackColor(*header, systemColor(SystemColor::ActiveCaption));
+    setForeColor(*header, systemColor(SystemColor::HighlightText));
+    return header;
+}
+
+QTextEdit* makeView(QWidget* parent, const QString& name) {
+    auto* view = new QTextEdit(parent);
+    view->setObjectName(name);
+    view->setReadOnly(true);
+    setBackColor(*view, systemColor(SystemColor::WindowText));
+    setForeColor(*view, Qt::white);
+    view->viewport()->setMouseTracking(true);
+    // Its own moves are reported from the viewport; the frame must not report them a second time.
+    view->setAttribute(Qt::WA_NoMousePropagation);
+    return view;
+}
+
+QLabel* makeStatusBox(QWidget* parent, const QString& name) {
+    auto* box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(arial9());
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setLineWidth(1);
+    setBackColor(*box, systemColor(SystemColor::Window));
+    setForeColor(*box, systemColor(SystemColor::WindowText));
+    // Moves over the boxes leave the map's scroll bars alone.
+    box->setAttribute(Qt::WA_NoMousePropagation);
+    return box;
+}
+
+ClickableLabel* makeImageButton(QWidget* parent, const QString& name, const QPixmap& face) {
+    auto* button = new ClickableLabel(parent);
+    button->setObjectName(name);
+    button->setScaledContents(true);
+    button->setPixmap(face);
+    button->setAttribute(Qt::WA_NoMousePropagation);
+    return button;
+}
+
+}  // namespace
+
+SidePanel::SidePanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("frmLogs"));
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+
+    header_[0] = makeHeader(this, QStringLiteral("Label1_0"), QStringLiteral("Cell Info"));
+    header_[1] = makeHeader(this, QStringLiteral("Label1_1"), QStringLiteral("Game Log"));
+    rtfInfo_ = makeView(this, QStringLiteral("rtfInfo"));
+    rtfLog_ = makeView(this, QStringLiteral("rtfLog"));
+    lblStato_ = makeStatusBox(this, QStringLiteral("lblStato"));
+    lblBattaglia_ = makeStatusBox(this, QStringLiteral("lblBattaglia"));
+    auto* toggle = makeImageButton(this, QStringLiteral("imgBtnLog"), buttonFace(MaximiseGlyph));
+    auto* preview =
+        makeImageButton(this, QStringLiteral("imgBtnPreview"), QPixmap(QStringLiteral(":/ui/preview.png")));
+    imgBtnLog_ = toggle;
+    imgBtnPreview_ = preview;
+
+    for (int index = 0; index < 2; ++index) {
+        auto* header = static_cast<ClickableLabel*>(header_[index]);
+        header->onClick = [this, index] { SwitchLogPanel(index); };
+        header->onMove = [this] { emit pointerMoved(false); };
+    }
+    toggle->onClick = [this] { SwitchLogPanel(-2); };
+    preview->onClick = [this] { emit previewClicked(); };
+    rtfInfo_->viewport()->installEventFilter(this);
+    rtfLog_->viewport()->installEventFilter(this);
+
+    // Until the first arrangement the log view waits hidden behind the cell information.
+    rtfLog_->hide();
+}
+
+void SidePanel::ArrangeLogsFrame(double leftPt, double topPt, double widthPt, double heightPt) {
+    const PixelRect frame = toPixels({leftPt, topPt, widthPt, heightPt}, PointsPerPixel);
+    setGeometry(frame.x, frame.y, frame.width, frame.height);
+    widthTwips_ = widthPt * TwipsPerPoint;
+    heightTwips_ = heightPt * TwipsPerPoint;
+
+    const PanelArrangement a = arrangePanel(widthTwips_, heightTwips_, showLog_);
+    placeFrameChild(*header_[0], a.header0);
+    placeFrameChild(*lblStato_, a.lblStato);
+    placeFrameChild(*lblBattaglia_, a.lblBattaglia);
+    SwitchLogPanel(-1);
+    raise();
+}
+
+void SidePanel::SwitchLogPanel(int mode) {
+    if (mode == -1)
+        mode = showLog_;
+    else if (mode == -2)
+        mode = showLog_ == 0 ? 1 : 0;
+    showLog_ = mode;
+
+    const double width = widthTwips_ >= 0 ? widthTwips_ : this->width() * TwipsPerPixel;
+    const double height = heightTwips_ >= 0 ? heightTwips_ : this->height() * TwipsPerPixel;
+    const PanelArrangement a = arrangePanel(width, height, showLog_);
+    const QColor active = systemColor(SystemColor::ButtonText);
+    const QColor inactive = systemColor(SystemColor::InactiveCaption);
+
+    QTextEdit* shown = a.logShown ? rtfLog_ : rtfInfo_;
+    QTextEdit* hidden = a.logShown ? rtfInfo_ : rtfLog_;
+    placeFrameChild(*header_[0], a.header0);
+    placeFrameChild(*header_[1], a.header1);
+    placeFrameChild(*shown, a.view);
+    hidden->resize(toPixels(a.view, TwipsPerPixel).width, hidden->height());
+    shown->show();
+    hidden->hide();
+    setBackColor(*header_[0], a.logShown ? inactive : active);
+    setBackColor(*header_[1], a.logShown ? active : inactive);
+    imgBtnLog_->setToolTip(ToggleTip);
+    imgBtnLog_->setPixmap(buttonFace(a.logShown ? MinimiseGlyph : MaximiseGlyph));
+    if (!a.logShown)
+        imgBtnPreview_->setToolTip(PreviewTip);
+    placeFrameChild(*imgBtnLog_, a.imgBtnLog);
+    placeFrameChild(*imgBtnPreview_, a.imgBtnPreview);
+}
+
+int SidePanel::ShowLog() const {
+    return showLog_;
+}
+
+void SidePanel::rtfInfoInizializza() {
+    QTextDocument* document = rtfInfo_->document();
+    colourWholeText(*document, Qt::white);
+    // The prompt is plain text and takes the look of the box's first character.
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    QTextCharFormat format = cursor.charFormat();
+    format.setForeground(QColor(Qt::white));
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(CellInfoPrompt, format);
+    setBackColor(*lblStato_, Qt::black);
+}
+
+void SidePanel::ShowCellStatus(QTextDocument& rich2, int32_t relation, int16_t battle) {
+    colourWholeText(rich2, Qt::white);
+    showRichCopy(*rtfInfo_, rich2);
+    setRelationBox(*lblStato_, relation);
+    setBattleBox(*lblBattaglia_, battle);
+}
+
+void SidePanel::setLog(const QTextDocument& rich1) {
+    showRichCopy(*rtfLog_, rich1);
+}
+
+QTextEdit* SidePanel::rtfInfo() const {
+    return rtfInfo_;
+}
+QTextEdit* SidePanel::rtfLog() const {
+    return rtfLog_;
+}
+QLabel* SidePanel::lblStato() const {
+    return lblStato_;
+}
+QLabel* SidePanel::lblBattaglia() const {
+    return lblBattaglia_;
+}
+
+void SidePanel::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit pointerMoved(false);
+}
+
+bool SidePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove &&
+        (watched == rtfInfo_->viewport() || watched == rtfLog_->viewport()))
+        emit pointerMoved(watched == rtfInfo_->viewport());
+    return QFrame::eventFilter(watched, event);
+}
+
+void SidePanel::placeFrameChild(QWidget& child, const TwipsRect& place) {
+    const PixelRect r = toPixels(place, TwipsPerPixel);
+    child.setGeometry(r.x, r.y, r.width, r.height);
+}
+
+}  // namespace vrk
