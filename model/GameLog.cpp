@@ -40,6 +40,9 @@ constexpr ChunkPrefix ChunkPrefixes[] = {
 ChunkClass classify(std::string_view remainder, bool soldiersFollow) {
     if (soldiersFollow)
         return ChunkClass::Movement;
+    // A lone ">" leaves nothing to class.
+    if (remainder.empty())
+        return ChunkClass::Other;
     for (const ChunkPrefix& prefix : ChunkPrefixes)
         if (prefix.text[0] == remainder[0] && remainder.starts_with(prefix.text))
             return prefix.chunkClass;

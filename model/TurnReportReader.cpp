@@ -291,11 +291,10 @@ bool ReportParser::cells() {
                 cell.Terrain = TerrainUnknown;
                 continue;
             }
-            if (!first.view.isNumber())
-                return fail(first.line,
-                            subject("first value") + " is " +
-                                (first.view.isEmpty() ? std::string("empty") : quoted(first.view.text)) +
-                                ", neither a number nor XXX");
+            // An empty first value reads as 0, like every empty report value where a number is needed.
+            if (first.view.isText())
+                return fail(first.line, subject("first value") + " is " + quoted(first.view.text) +
+                                            ", neither a number nor XXX");
             const int terrainLine = in_.last().line;
             const double t = terrainValue;
             const double n = std::floor(t);

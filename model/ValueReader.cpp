@@ -22,6 +22,13 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
+// Values are separated by blanks (spaces) only: a tab belongs to the value's text, where a game log keeps it.
+std::string_view trimSpaces(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
 
 ReportValue ReportValueView::toValue() const {
@@ -96,7 +103,7 @@ ReadStatus ValueReader::next(RawValue& value) {
     const std::size_t size = text_.size();
     if (pos_ >= size)
         return ReadStatus::EndOfFile;
-    while (pos_ < size && isBlank(text_[pos_])) ++pos_;
+    while (pos_ < size && text_[pos_] == ' ') ++pos_;
 
     value.line = line_;
     value.begin = pos_;
@@ -128,7 +135,7 @@ ReadStatus ValueReader::next(RawValue& value) {
         std::size_t i = pos_;
         while (i < size && text_[i] != ',' && text_[i] != '\r' && text_[i] != '\n') ++i;
         value.quoted = false;
-        value.text = trimBlanks(text_.substr(pos_, i - pos_));
+        value.text = trimSpaces(text_.substr(pos_, i - pos_));
         value.end = i;
         pos_ = i;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,13 @@ TEST(GameLog, BuildsThePlainLogFromTheValues) {
          {"SCONFITTA", "Deads: 4"},
          "SCONFITTA \r\n    Deads: 4 "},
         {"result prefixes are compared with case", {"Turno 3", "victory"}, "Turno 3 victory "},
+        {"only blanks are removed around a value, not tabs",
+         {"Turno 3", " \tVITTORIA (A 1)", "\" \tDEFEAT\t \""},
+         "Turno 3 \tVITTORIA (A 1) \tDEFEAT\t "},
         {"a > inside the text stays", {"a>b <I>c"}, "a>b  c "},
         {"a > at the start of the remainder goes", {"<B>>x"}, "x "},
         {"> then < gives a lone blank", {"></B>"}, " "},
+        {"a lone > gives a lone blank", {">", "x>"}, " x> "},
         {"a # line is dropped", {"#--------", "x"}, "x "},
         {"> then # is not dropped", {">#7"}, "#7 "},
         {"a # right after a tag drops the rest too", {"a<B>#1"}, "a "},
@@ -61,6 +66,14 @@ TEST(GameLog, BuildsThePlainLogFromTheValues) {
         {"the marker with more text is not the marker", {"<<<CITTA>>> extra"}, "> extra "},
     };
     for (const Case& c : cases) EXPECT_EQ(parseLog(c.lines).LogText, c.log) << c.what;
+}
+
+TEST(GameLog, AValueOfALoneGreaterThanIsReadWithinItsOwnBytes) {
+    // The value alone in a buffer of its own size, so that a read past its end is caught.
+    const std::unique_ptr<char[]> value(new char[1]{'>'});
+    GameModel m;
+    appendLogValue(std::string_view(value.get(), 1), m);
+    EXPECT_EQ(m.LogText, " ");
 }
 
 TEST(GameLog, MovementsFillTheListAndAllTroopsFollowsTwoOrMore) {

@@ -34,6 +34,7 @@ TEST(ValueReader, SplitsValuesAtCommasAndEveryKindOfLineEnd) {
         {"commas", "1,2,3", {"1", "2", "3"}},
         {"CR LF, LF and CR", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
         {"blanks around an unquoted value", "  12  ,  x y ", {"12", "x y"}},
+        {"a tab is no blank", " \tx\t ,y", {"\tx\t", "y"}},
         {"a quoted text keeps commas and blanks", "\" a, b \",c", {" a, b ", "c"}},
         {"a quoted text may span lines", "\"a\r\nb\",c", {"a\r\nb", "c"}},
         {"text after a closing quote is dropped", "\"a\"junk,b", {"a", "b"}},

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "viewer/LogWindow.h"
 #include "viewer/MapView.h"
 #include "viewer/Menus.h"
+#include "viewer/SidePanel.h"
 #include "window_test_support.h"
 
 namespace vrk::test {
@@ -131,6 +133,21 @@ TEST(WindowCommands, ShowLogInfoOpensTheLogWindowAndOpensItAgainAfterItWasClosed
     }
     w.mnuActionsSub(4)->trigger();
     ASSERT_TRUE(w.frmInfoLog());
+    EXPECT_TRUE(w.frmInfoLog()->isVisible());
+}
+
+TEST(WindowCommands, ThePanelsLogButtonShowsTheLogWindowOnlyWithAReport) {
+    WindowFixture f;
+    MainWindow& w = f.start(QString());
+    auto* preview = w.frmLogs()->findChild<QLabel*>("imgBtnPreview");
+    ASSERT_NE(preview, nullptr);
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(w.frmInfoLog(), nullptr) << "nothing before a report";
+    f.reload(f.write("report.cli", SmallReport));
+    ASSERT_NE(w.frmInfoLog(), nullptr);
+    ASSERT_FALSE(w.frmInfoLog()->isVisible());
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_NE(w.frmInfoLog(), nullptr);
     EXPECT_TRUE(w.frmInfoLog()->isVisible());
 }
 

@@ -43,8 +43,16 @@ void expectPanelLaidOutFor(const MainWindow& w) {
     EXPECT_NEAR(w.Rich1Left(), width / 20.1 - panelWidth, 1e-9);
     const int left = px(w.Rich1Left());
     EXPECT_EQ(w.Command1()->geometry(), QRect(left, 0, px(w.Rich1Left() + 14.5) - left, 19));
-    EXPECT_EQ(w.Combo1()->x(), px(w.Rich1Left() + 29));
-    EXPECT_EQ(w.Command3()->x(), px(w.Rich1Left() + 29 + 66.6 + 29));
+    // Left to right without gaps: Open, Save, the movement list, Redraw, Bring on Top, Help.
+    const std::pair<const QWidget*, double> row[] = {{w.Command4(), 14.5},
+                                                     {w.Combo1(), 29},
+                                                     {w.Command2(), 29 + 66.6},
+                                                     {w.Command5(), 43.5 + 66.6},
+                                                     {w.Command3(), 58 + 66.6}};
+    for (const auto& [control, offset] : row) {
+        EXPECT_EQ(control->x(), px(w.Rich1Left() + offset)) << control->objectName().toStdString();
+        EXPECT_EQ(control->y(), 0) << control->objectName().toStdString();
+    }
     EXPECT_EQ(w.frmLogs()->geometry().left(), left);
     EXPECT_EQ(w.frmLogs()->geometry().top(), px(14.4));
     EXPECT_NEAR(w.frmLogs()->geometry().right() + 1, w.width(), 1);

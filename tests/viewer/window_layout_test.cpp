@@ -130,8 +130,8 @@ TEST(WindowLayout, BothBarsAreShortenedAndTheCornerBoxFillsTheCorner) {
     EXPECT_DOUBLE_EQ(plan.vertical.length, 400 - 12.75);
     EXPECT_DOUBLE_EQ(plan.horizontal.length, 600 - 140 + 4 - 12.75);
     // The maxima are those of the full-length bars.
-    EXPECT_EQ(plan.vertical.max, roundHalfEven((1224.75 - 400) / 37.5 + 1));
-    EXPECT_EQ(plan.horizontal.max, roundHalfEven((1455 - 457) / 45.0 + 1));
+    EXPECT_EQ(plan.vertical.max, 23);    // (1224.75 - 400) / 37.5 + 1 = 22.99
+    EXPECT_EQ(plan.horizontal.max, 23);  // (1455 - 457) / 45 + 1 = 23.18
     EXPECT_TRUE(plan.cornerVisible);
     EXPECT_DOUBLE_EQ(plan.cornerLeft, plan.vertical.left);
     EXPECT_DOUBLE_EQ(plan.cornerTop, plan.horizontal.top);

@@ -163,8 +163,11 @@ TEST(LoadSequence, ReloadResetsTheModelAndLaysTheWindowOutForTheNewGrid) {
     WindowFixture f;
     MainWindow& w = f.startWith(plainReport(20, 20, "First"));
     w.showMaximized();
+    w.frmLogs()->SwitchLogPanel(1);
     f.reload(f.write("second.cli", SmallReport));
     EXPECT_FALSE(w.isMaximized());
+    EXPECT_EQ(w.frmLogs()->ShowLog(), 1) << "the side panel keeps showing the game log";
+    EXPECT_TRUE(w.frmLogs()->rtfLog()->isVisibleTo(w.frmLogs()));
     EXPECT_EQ(w.pos(), availableScreen().topLeft());
     EXPECT_EQ(w.size(), QSize(404, 157));  // 6060 x 2343.3 twips
     EXPECT_EQ(w.model().cell(10, 10).Owner, 0) << "nothing of the first report remains";
