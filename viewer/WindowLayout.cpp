@@ -1,5 +1,7 @@
 #include "viewer/WindowLayout.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -86,10 +88,14 @@ ScrollBarsPlan planScrollBars(const ScrollBarsInput& in) {
     const float horizontalLimit = static_cast<float>(in.clientWidthPt - in.panelWidthPt + HorizontalSlackPt);
     ScrollBarPlace& v = plan.vertical;
     ScrollBarPlace& h = plan.horizontal;
+    // The bars end a little past the map's visible width, but never under the side panel: our window's
+    // size counts no frame, so its left edge lies further left than the layout was tuned for, and a bar
+    // reaching past it would cover the Open button and the first letters of the cell information.
+    const double barsEnd = std::min(in.clientWidthPt - in.panelWidthPt + BarOverlapPt, in.panelLeftPt);
     if (in.mapHeightPt > verticalLimit) {
         v.visible = true;
         v.top = 0;
-        v.left = in.clientWidthPt - in.panelWidthPt - ScrollBarThicknessPt + BarOverlapPt;
+        v.left = barsEnd - ScrollBarThicknessPt;
         v.length = in.clientHeightPt;
         v.max = roundHalfEven((in.mapHeightPt - in.clientHeightPt) / CellHeightPt + 1);
     }
@@ -97,7 +103,7 @@ ScrollBarsPlan planScrollBars(const ScrollBarsInput& in) {
         h.visible = true;
         h.top = in.clientHeightPt - ScrollBarThicknessPt;
         h.left = 0;
-        h.length = in.clientWidthPt - in.panelWidthPt + BarOverlapPt;
+        h.length = barsEnd;
         // Unlike the vertical overflow, which is measured against the whole client height, this one counts
         // from the side panel's left edge.
         h.max = roundHalfEven((in.mapWidthPt - in.panelLeftPt) / CellWidthPt + 1);

@@ -103,10 +103,15 @@ TEST(WindowGeometry, AMapLargerThanTheScreenGetsBothBarsAndTheCornerBox) {
     EXPECT_EQ(w.VScroll1()->maximum(), roundHalfEven((1224.75 - ch) / 37.5 + 1));
     EXPECT_EQ(w.HScroll1()->maximum(), roundHalfEven((1455 - w.Rich1Left()) / 45 + 1));
     EXPECT_EQ(w.VScroll1()->value(), 0);
-    const double vLeft = cw - 140 - 12.75 + 4;
+    // The bars end at the side panel's left edge, which lies left of the visible map width + 4 points here.
+    const double barsEnd = std::min(cw - 140 + 4, w.Rich1Left());
+    ASSERT_LT(w.Rich1Left(), cw - 140 + 4);
+    const double vLeft = barsEnd - 12.75;
     EXPECT_EQ(w.VScroll1()->geometry(), QRect(px(vLeft), 0, px(vLeft + 12.75) - px(vLeft), px(ch - 12.75)));
     EXPECT_EQ(w.HScroll1()->geometry(),
-              QRect(0, px(ch - 12.75), px(cw - 140 + 4 - 12.75), px(ch) - px(ch - 12.75)));
+              QRect(0, px(ch - 12.75), px(barsEnd - 12.75), px(ch) - px(ch - 12.75)));
+    EXPECT_LE(w.VScroll1()->geometry().right(), w.frmLogs()->geometry().left());
+    EXPECT_LE(w.VScroll1()->geometry().right(), w.Command1()->geometry().left());
     EXPECT_EQ(w.Frame1()->geometry().topLeft(), QPoint(px(vLeft), px(ch - 12.75)));
     // The panel first, then the vertical bar, the horizontal bar and the corner box in front of it.
     EXPECT_LT(stackIndex(w.frmLogs()), stackIndex(w.VScroll1()));

@@ -102,7 +102,7 @@ TEST(WindowLayout, VerticalBarAppearsPastTheSlackWithItsMaximumRoundedHalvesToEv
         if (c.visible) {
             EXPECT_EQ(plan.vertical.max, c.max);
             EXPECT_DOUBLE_EQ(plan.vertical.top, 0);
-            EXPECT_DOUBLE_EQ(plan.vertical.left, 500 - 140 - 12.75 + 4);
+            EXPECT_DOUBLE_EQ(plan.vertical.left, 360 - 12.75);  // ends at the panel's left edge
             EXPECT_DOUBLE_EQ(plan.vertical.length, 300);
         }
     }
@@ -117,10 +117,29 @@ TEST(WindowLayout, HorizontalBarAppearsPastFivePointsAndMeasuresFromThePanelsLef
     ASSERT_TRUE(plan.horizontal.visible);
     EXPECT_DOUBLE_EQ(plan.horizontal.left, 0);
     EXPECT_DOUBLE_EQ(plan.horizontal.top, 300 - 12.75);
-    EXPECT_DOUBLE_EQ(plan.horizontal.length, 500 - 140 + 4);
-    EXPECT_EQ(plan.horizontal.max, 1);  // (365.5 - 352) / 45 + 1
+    EXPECT_DOUBLE_EQ(plan.horizontal.length, 352);  // ends at the panel's left edge
+    EXPECT_EQ(plan.horizontal.max, 1);              // (365.5 - 352) / 45 + 1
     in.mapWidthPt = 352 + 2.5 * 45;
     EXPECT_EQ(planScrollBars(in).horizontal.max, 4);
+}
+
+TEST(WindowLayout, BarsEndFourPointsPastTheVisibleMapButNeverUnderThePanel) {
+    struct Case {
+        double panelLeftPt;
+        double barsEndPt;
+    };
+    const Case cases[] = {
+        {370, 500 - 140 + 4},  // the panel starts right of the bars' usual end
+        {364, 364},            // exactly there
+        {357.5, 357.5},        // a window of 10000 twips: the panel starts at 10000 / 20.1 - 140
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "panel left " << c.panelLeftPt);
+        const ScrollBarsPlan plan = planScrollBars({500, 300, 1455, 1224.75, 140, c.panelLeftPt, 5});
+        EXPECT_DOUBLE_EQ(plan.vertical.left + 12.75, c.barsEndPt);
+        EXPECT_DOUBLE_EQ(plan.horizontal.length + 12.75, c.barsEndPt);
+        EXPECT_DOUBLE_EQ(plan.cornerLeft, plan.vertical.left);
+    }
 }
 
 TEST(WindowLayout, BothBarsAreShortenedAndTheCornerBoxFillsTheCorner) {
@@ -128,7 +147,7 @@ TEST(WindowLayout, BothBarsAreShortenedAndTheCornerBoxFillsTheCorner) {
     ASSERT_TRUE(plan.vertical.visible);
     ASSERT_TRUE(plan.horizontal.visible);
     EXPECT_DOUBLE_EQ(plan.vertical.length, 400 - 12.75);
-    EXPECT_DOUBLE_EQ(plan.horizontal.length, 600 - 140 + 4 - 12.75);
+    EXPECT_DOUBLE_EQ(plan.horizontal.length, 457 - 12.75);
     // The maxima are those of the full-length bars.
     EXPECT_EQ(plan.vertical.max, 23);    // (1224.75 - 400) / 37.5 + 1 = 22.99
     EXPECT_EQ(plan.horizontal.max, 23);  // (1455 - 457) / 45 + 1 = 23.18
