@@ -70,8 +70,12 @@ void FrmMain::Form_Resize() {
     if (isMinimized())
         return;
     const int clientW = width(), clientH = height();
+    // The gallery first shows its first row, whatever size the window opens at; later layouts keep the
+    // row the user scrolled to where they can.
+    const int currentValue = laidOut_ ? VScroll1_->value() : 0;
+    laidOut_ = true;
     const GalleryLayout layout = galleryLayout(clientW, clientH, ImageList1_.width(), ImageList1_.height(),
-                                               ImageList1_.count(), VScroll1_->value());
+                                               ImageList1_.count(), currentValue);
     IconsPerRow_ = layout.IconsPerRow;
     picIcone_->setGeometry(0, 0, clientW, layout.pictureHeightInPixels());
 

@@ -49,6 +49,7 @@ class FrmMain : public QWidget {
     GalleryIcons ImageList1_;
     TroopTypeTable TroopTypes_;
     int IconsPerRow_ = 1;
+    bool laidOut_ = false;
 };
 
 }  // namespace vrk

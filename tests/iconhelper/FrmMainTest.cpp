@@ -56,6 +56,16 @@ class FrmMainTest : public testing::Test {
     FrmMain window{numberedIcons()};
 };
 
+TEST(FrmMainFirstShow, AWindowOpenedTooSmallForTheGalleryStillShowsItsFirstRow) {
+    FrmMain small{numberedIcons()};
+    small.resize(400, 200);  // 9 rows at 8 a row, 4 in sight: the bar's range reaches past row 1
+    small.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&small));
+    ASSERT_GE(small.VScroll1()->maximum(), 1);
+    EXPECT_EQ(small.VScroll1()->value(), 0);
+    EXPECT_EQ(small.picIcone()->y(), 0);
+}
+
 TEST_F(FrmMainTest, OpensAtItsStartSizeWithTheWholeGalleryInSight) {
     EXPECT_EQ(window.objectName(), "frmMain");
     EXPECT_EQ(window.windowTitle(), "Vrk < Icon Information >");

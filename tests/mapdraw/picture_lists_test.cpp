@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <functional>
 #include <set>
 
@@ -83,6 +85,31 @@ TEST(PictureLists, EveryBuiltInListHasItsCountSizeKindAndPalette) {
             }
         }
     }
+}
+
+TEST(PictureLists, BitmapsLoseOnlyTheExactMaskColourAndIconsKeepIt) {
+    // One row of pixels: the mask colour, two greys one step away from it, and a pixel the icon masks.
+    const QRgb row[] = {Mask, qRgb(192, 192, 193), qRgb(191, 192, 192), qRgba(0, 0, 0, 0)};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage icon(4, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < 4; ++x) icon.setPixel(x, 0, row[x]);
+    const QString iconFolder = dir.filePath("icon"), bitmapFolder = dir.filePath("bitmap");
+    ASSERT_TRUE(QDir().mkpath(iconFolder) && QDir().mkpath(bitmapFolder));
+    ASSERT_TRUE(icon.save(iconFolder + "/1.png"));
+    ASSERT_TRUE(icon.copy(0, 0, 3, 1).convertToFormat(QImage::Format_RGB32).save(bitmapFolder + "/1.png"));
+
+    const QImage bitmap =
+        PictureList::load(bitmapFolder, 1, PictureList::Transparency::MaskColour).picture(1);
+    ASSERT_EQ(bitmap.size(), QSize(3, 1));
+    EXPECT_EQ(qAlpha(bitmap.pixel(0, 0)), 0);
+    EXPECT_EQ(bitmap.pixel(1, 0), row[1]);
+    EXPECT_EQ(bitmap.pixel(2, 0), row[2]);
+
+    const QImage own = PictureList::load(iconFolder, 1, PictureList::Transparency::OwnMask).picture(1);
+    ASSERT_EQ(own.size(), QSize(4, 1));
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(own.pixel(x, 0), row[x]) << x;  // the mask grey is drawn
+    EXPECT_EQ(qAlpha(own.pixel(3, 0)), 0);
 }
 
 TEST(PictureLists, TheLeaderMarkerIsThePennantAndTroop52IsTroop10AndNoOtherTwoAreAlike) {
