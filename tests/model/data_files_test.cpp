@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/LogStyleSettings.h"
-#include "model/TextFile.h"
+#include "TestFiles.h"
 #include "model/TroopNamesFile.h"
 
 using namespace vrk;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/BattleResults.h"
-#include "model/TextFile.h"
+#include "TestFiles.h"
 #include "model/TroopNamesFile.h"
 #include "model/TurnReportReader.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/BattleResults.h"
-#include "model/TextFile.h"
+#include "TestFiles.h"
 #include "model/TurnReportReader.h"
 #include "tools/reportgen/ReportGenerator.h"
 

@@ -1,4 +1,4 @@
-#include "model/TextFile.h"
+#include "TestFiles.h"
 
 #include <fstream>
 #include <iterator>

@@ -5,7 +5,7 @@
 
 namespace vrk {
 
-// The whole content of a file as bytes; nullopt when it cannot be opened or read.
+// The whole content of a fixture, example or data file as bytes; nullopt when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::string& path);
 
 }  // namespace vrk
