@@ -28,7 +28,8 @@ TroopNameTable emptyTroopNames() {
 
 const PlayerRecord& GameModel::player(int index) const {
     static const PlayerRecord nobody;
-    if (index < 0 || index > MaxPlayers) return nobody;
+    if (index < 0 || index > MaxPlayers)
+        return nobody;
     return Players[index];
 }
 

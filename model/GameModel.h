@@ -17,7 +17,7 @@ inline constexpr int MaxMembers = 500;
 inline constexpr int MaxPlayers = 8;
 inline constexpr int MaxMovements = 201;
 inline constexpr int MaxTroopNames = 67;
-inline constexpr int ArmyIdSlots = 67;         // room in CellRecord::ArmyIds (1-based)
+inline constexpr int ArmyIdSlots = 67;          // room in CellRecord::ArmyIds (1-based)
 inline constexpr int ListedArmiesPerCell = 15;  // how many of them the reader fills
 
 // Relation codes of PlayerRecord::Relation once the report's codes are translated.
@@ -57,8 +57,8 @@ struct ArmyRecord {
     int16_t Kind = 0;
     int16_t Owner = 0;
     int32_t Soldiers = 0;
-    int16_t TroopType = 0;  // 0 = leader, -1 = not given
-    ReportValue MovePoints;  // the text "?" when the record gives none
+    int16_t TroopType = 0;    // 0 = leader, -1 = not given
+    ReportValue MovePoints;   // the text "?" when the record gives none
     int16_t FirstMember = 0;  // 0 = no member list
     int16_t LastMember = 0;   // -1 = no member list
 
@@ -92,11 +92,11 @@ TroopNameTable emptyTroopNames();
 // One turn report as the viewer holds it. Texts keep the report's bytes (single-byte code page).
 struct GameModel {
     std::array<std::array<CellRecord, MaxRows>, MaxCols> Cells{};  // Cells[column][row], both 0-based
-    std::array<ArmyRecord, MaxArmyId + 1> Armies{};                 // by army id 1..250
-    std::array<MemberRecord, MaxMembers + 1> Members{};             // 1..500
-    std::array<PlayerRecord, MaxPlayers + 1> Players{};             // 0 = nobody
-    std::array<MoveRecord, MaxMovements> Movements{};               // 0..200, in log order
-    int MoveCount = 0;                                              // entries of Movements in use
+    std::array<ArmyRecord, MaxArmyId + 1> Armies{};                // by army id 1..250
+    std::array<MemberRecord, MaxMembers + 1> Members{};            // 1..500
+    std::array<PlayerRecord, MaxPlayers + 1> Players{};            // 0 = nobody
+    std::array<MoveRecord, MaxMovements> Movements{};              // 0..200, in log order
+    int MoveCount = 0;                                             // entries of Movements in use
     // The items of the movement list: one per movement, then "All Troops" after two or more.
     std::vector<std::string> MovementItems;
     TroopNameTable TroopNames = emptyTroopNames();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/LogStyleSettings.h"
 #include "TestFiles.h"
+#include "model/LogStyleSettings.h"
 #include "model/TroopNamesFile.h"
 
 using namespace vrk;

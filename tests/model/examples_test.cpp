@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "model/BattleResults.h"
 #include "TestFiles.h"
+#include "model/BattleResults.h"
 #include "model/TroopNamesFile.h"
 #include "model/TurnReportReader.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/BattleResults.h"
 #include "TestFiles.h"
+#include "model/BattleResults.h"
 #include "model/TurnReportReader.h"
 #include "tools/reportgen/ReportGenerator.h"
 
