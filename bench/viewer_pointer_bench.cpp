@@ -17,7 +17,8 @@
 
 namespace {
 
-class SilentServices : public vrk::PlatformServices {
+// The desktop without its dialogs and sounds.
+class SilentServices : public vrk::QtPlatformServices {
   public:
     void beep() override {}
     void showMessage(QWidget*, MessageIcon, const QString&) override {}

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "iconhelper/Rounding.h"
+#include "mapdraw/Rounding.h"
 
 namespace vrk {
 
@@ -24,8 +24,7 @@ GalleryLayout galleryLayout(int clientW, int clientH, int iconW, int iconH, int 
     layout.pictureHeight =
         layout.IconsPerRow < count ? (rows + 1.0f) * static_cast<float>(iconH) : static_cast<float>(iconH);
 
-    layout.barMaximum =
-        roundHalvesToEven(static_cast<double>(rows) - static_cast<double>(clientH) / iconH + 1.0);
+    layout.barMaximum = roundHalfEven(static_cast<double>(rows) - static_cast<double>(clientH) / iconH + 1.0);
     layout.barVisible = layout.pictureHeight - static_cast<float>(iconH) / 2.0f > static_cast<float>(clientH);
 
     layout.barValue = currentValue;

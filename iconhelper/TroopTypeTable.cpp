@@ -1,6 +1,6 @@
 #include "iconhelper/TroopTypeTable.h"
 
-#include "iconhelper/Rounding.h"
+#include "mapdraw/Rounding.h"
 
 namespace vrk {
 
@@ -120,7 +120,7 @@ void LoadTroopTypes(TroopTypeTable& table) {
         const TroopTypeDefinition& d = Definitions[k - 1];
         SetTroopType(table, static_cast<std::int16_t>(k), QString::fromLatin1(d.name),
                      QString::fromLatin1(d.special), d.level, d.br, d.move,
-                     static_cast<std::int16_t>(roundHalvesToEven(d.cost)), d.vision);
+                     static_cast<std::int16_t>(roundHalfEven(d.cost)), d.vision);
     }
 }
 

@@ -88,8 +88,8 @@ void drawLabels(MapSurface& surface, const GameModel& model, const CellRecord& c
 void drawCell(MapSurface& surface, const GameModel& model, const PictureLists& pictures, int col, int row,
               const CellGeometry& g) {
     const CellRecord& cell = model.cell(col, row);
-    const double x0 = g.CellW * col, y0 = g.CellH * row;
-    const double xs = g.ScaleCellW * col, ys = g.ScaleCellH * row;
+    const auto [x0, y0] = cellPictureOrigin(g, col, row);
+    const auto [xs, ys] = cellLineOrigin(g, col, row);
 
     pictures.terralist.draw(surface, x0, y0, cell.Terrain);
     if (showsOnlyTerrain(cell.Terrain))
@@ -118,21 +118,6 @@ QRgb paletteColor(int entry) {
     if (entry < 0 || entry > 15)
         return qRgb(0, 0, 0);
     return palette[entry];
-}
-
-std::optional<QRgb> relationColor(int32_t relation) {
-    switch (relation) {
-        case RelationWar:
-            return qRgb(255, 0, 0);
-        case RelationAlly:
-            return qRgb(0, 255, 255);
-        case RelationNeutral:
-            return qRgb(255, 255, 0);
-        case RelationOwner:
-            return qRgb(255, 255, 255);
-        default:
-            return std::nullopt;
-    }
 }
 
 QString mapNumber(long value) {

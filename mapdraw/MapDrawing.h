@@ -6,24 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "mapdraw/MapGeometry.h"
 #include "mapdraw/MapSurface.h"
 #include "mapdraw/PictureList.h"
+#include "mapdraw/RelationColors.h"
 #include "model/GameModel.h"
 
 namespace vrk {
 
-// The size of one map cell in points, as drawn (Cell*) and as scaled for the scroll bars (ScaleCell*).
-struct CellGeometry {
-    double CellW = 45;
-    double CellH = 37.5;
-    double ScaleCellW = 45;
-    double ScaleCellH = 37.5;
-};
-
 // The classic 16-colour palette; an entry outside 0..15 is black.
 QRgb paletteColor(int entry);
-// The colour of a player's labels by relation: 11 red, 12 cyan, 14 yellow, 15 white; any other none.
-std::optional<QRgb> relationColor(int32_t relation);
 // A number as the map shows it: " 12", " 0", "-3" (a blank in the place of the sign).
 QString mapNumber(long value);
 

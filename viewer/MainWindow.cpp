@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
@@ -17,17 +16,16 @@
 #include <cmath>
 
 #include "mapdraw/Cp1252.h"
-#include "model/BattleResults.h"
 #include "model/CellDescription.h"
 #include "model/LogStyleSettings.h"
-#include "model/TroopNamesFile.h"
-#include "model/TurnReportReader.h"
-#include "viewer/AppCursor.h"
+#include "viewer/Commands.h"
 #include "viewer/LogColoring.h"
 #include "viewer/LogWindow.h"
 #include "viewer/MapView.h"
 #include "viewer/Menus.h"
 #include "viewer/PlatformServices.h"
+#include "viewer/RegularFile.h"
+#include "viewer/ReportLoader.h"
 #include "viewer/SidePanel.h"
 
 namespace vrk {
@@ -40,27 +38,13 @@ constexpr double DesignClientHeightTwips = 6510;
 // Where the corner box stands until the first layout with a report, in points.
 constexpr double DesignFrame1LeftPt = 288;
 constexpr double DesignFrame1TopPt = 96;
-// A turn report is a few hundred kilobytes at most; anything far larger is not one, and reading it whole
-// (a device file, say) could take the program down.
-constexpr qint64 MaxReportBytes = 16 * 1024 * 1024;
+// The grid of the empty frame that a start without a report shows.
+constexpr int EmptyFrameCells = 5;
 
 void placePt(QWidget& widget, double left, double top, double width, double height) {
     const int x0 = MapSurface::toPixel(left), y0 = MapSurface::toPixel(top);
     const int x1 = MapSurface::toPixel(left + width), y1 = MapSurface::toPixel(top + height);
     widget.setGeometry(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
-}
-
-enum class FileRead { Ok, CannotOpen, TooLarge };
-
-FileRead readWholeFile(const QString& path, std::string& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileRead::CannotOpen;
-    const QByteArray data = file.read(MaxReportBytes + 1);
-    if (data.size() > MaxReportBytes)
-        return FileRead::TooLarge;
-    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
-    return FileRead::Ok;
 }
 
 QString plainTextOf(const std::string& crLfText) {
@@ -127,8 +111,8 @@ void MainWindow::createControls() {
     Command2_ = makeButton("Command2", "Redraw Map", ":/ui/redraw.png");
     Command5_ = makeButton("Command5", "Bring on Top/Bottom", ":/ui/topmost.png");
     Command3_ = makeButton("Command3", "Show Help", ":/ui/help.png");
-    connect(Command2_, &QToolButton::clicked, this, &MainWindow::Command2_Click);
-    connect(Command5_, &QToolButton::clicked, this, &MainWindow::Command5_Click);
+    connect(Command2_, &QToolButton::clicked, this, [this] { runCommand(Command::RedrawMap); });
+    connect(Command5_, &QToolButton::clicked, this, [this] { runCommand(Command::ToggleTopMost); });
     // The Help menu drops down on a press of any mouse button; a click (or the keyboard) opens nothing.
     Command3_->installEventFilter(this);
 
@@ -157,7 +141,7 @@ void MainWindow::createControls() {
     Frame1_->setAutoFillBackground(true);
     placePt(*Frame1_, DesignFrame1LeftPt, DesignFrame1TopPt, ScrollBarThicknessPt, ScrollBarThicknessPt);
 
-    frmLogs_ = new SidePanel(clientArea_);
+    frmLogs_ = new SidePanel(pictures_.imgBottoni, clientArea_);
     connect(frmLogs_, &SidePanel::pointerMoved, this, [this](bool overCellInfoView) {
         VScroll1_->setEnabled(false);
         if (overCellInfoView)
@@ -165,7 +149,7 @@ void MainWindow::createControls() {
     });
     connect(frmLogs_, &SidePanel::previewClicked, this, [this] {
         if (MapLoaded_)
-            ShowLogWindow();
+            runCommand(Command::ShowLogInfo);
     });
 }
 
@@ -238,21 +222,21 @@ double MainWindow::clientHeightPt() const {
     return MapSurface::toPoints(std::max(0, height() - menuBarHeightPx()));
 }
 double MainWindow::windowWidthTwips() const {
-    return width() * WindowTwipsPerPixel;
+    return width() * TwipsPerPixel;
 }
 double MainWindow::windowHeightTwips() const {
-    return height() * WindowTwipsPerPixel;
+    return height() * TwipsPerPixel;
 }
 
 // The available area of the screen (without the desktop's panels), so that the window is not placed under
 // them.
 double MainWindow::screenWidthTwips() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry().width() * WindowTwipsPerPixel : 0;
+    return s ? s->availableGeometry().width() * TwipsPerPixel : 0;
 }
 double MainWindow::screenHeightTwips() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry().height() * WindowTwipsPerPixel : 0;
+    return s ? s->availableGeometry().height() * TwipsPerPixel : 0;
 }
 
 void MainWindow::resizeWindowTwips(double widthTwips, double heightTwips) {
@@ -283,12 +267,15 @@ QString MainWindow::programFile(const char* name) const {
 void MainWindow::Form_Load() {
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     TopMostMode_ = -2;
-    applyTopMostMode();
+    applyTopMostMode(*this, TopMostMode_);
     show();
     applyTextStyleFile();
 
     if (MapFile_.isEmpty()) {
-        model_->erase();
+        // Nothing is loaded: the model starts afresh, keeping only the names that survive every load.
+        auto fresh = std::make_unique<GameModel>();
+        fresh->TroopNames = model_->TroopNames;
+        model_ = std::move(fresh);
         {
             const QSignalBlocker quiet(Combo1_);
             Combo1_->clear();
@@ -298,56 +285,28 @@ void MainWindow::Form_Load() {
         return;
     }
 
-    std::string bytes;
-    switch (readWholeFile(MapFile_, bytes)) {
-        case FileRead::CannotOpen:
+    LoadedReport loaded = loadReport(MapFile_, programFile("Tipi_truppe.vrk"), model_->TroopNames);
+    if (loaded.error) {
+        const LoadError& error = *loaded.error;
+        if (error.kind == LoadError::Kind::NotFound)
             services_.beep();
-            services_.showMessage(this, PlatformServices::MessageIcon::Critical,
-                                  QStringLiteral("Map File :") + MapFile_ + QStringLiteral(" Not Found!"));
+        services_.showMessage(this, PlatformServices::MessageIcon::Critical, loadErrorText(error));
+        if (error.kind == LoadError::Kind::NotFound) {
             services_.endProgram();
             return;
-        case FileRead::TooLarge:
-            services_.showMessage(this, PlatformServices::MessageIcon::Critical,
-                                  QStringLiteral("Map File :") + MapFile_ +
-                                      QStringLiteral("\nthe file is too large to be a turn report"));
-            if (!MapLoaded_)
-                showEmptyFrame();
-            return;
-        case FileRead::Ok:
-            break;
-    }
-
-    std::unique_ptr<GameModel> fresh = readReport(bytes);
-    if (!fresh) {
+        }
         // The window keeps what it showed; at a first start that is the empty frame.
         if (!MapLoaded_)
             showEmptyFrame();
         return;
     }
-    adoptReport(std::move(fresh));
-}
-
-std::unique_ptr<GameModel> MainWindow::readReport(const std::string& bytes) {
-    auto fresh = std::make_unique<GameModel>();
-    // The names survive every load: the file refills those it gives and leaves the others.
-    fresh->TroopNames = model_->TroopNames;
-    std::string names;
-    if (readWholeFile(programFile("Tipi_truppe.vrk"), names) == FileRead::Ok)
-        insicone(names, fresh->TroopNames);
-
-    if (const std::optional<ReportError> error = readTurnReport(bytes, *fresh)) {
-        services_.showMessage(
-            this, PlatformServices::MessageIcon::Critical,
-            QStringLiteral("Map File :") + MapFile_ + QLatin1Char('\n') + fromCp1252(error->toString()));
-        return nullptr;
-    }
-    return fresh;
+    adoptReport(std::move(loaded.model));
 }
 
 void MainWindow::showEmptyFrame() {
     MapLoaded_ = false;
-    model_->NCols = 5;
-    model_->NRows = 5;
+    gridCols_ = EmptyFrameCells;
+    gridRows_ = EmptyFrameCells;
     LayoutWindow();
     setWindowTitle(MessageTitle);
     Command2_->setEnabled(false);
@@ -357,6 +316,8 @@ void MainWindow::showEmptyFrame() {
 
 void MainWindow::adoptReport(std::unique_ptr<GameModel> fresh) {
     model_ = std::move(fresh);
+    gridCols_ = model_->NCols;
+    gridRows_ = model_->NRows;
     {
         const QSignalBlocker quiet(Combo1_);
         Combo1_->clear();
@@ -375,8 +336,9 @@ void MainWindow::adoptReport(std::unique_ptr<GameModel> fresh) {
 }
 
 void MainWindow::applyTextStyleFile() {
+    // A style file that cannot be used (missing, too large, not a regular file) keeps the current style.
     std::string text;
-    if (readWholeFile(programFile("fntclr.vrk"), text) != FileRead::Ok)
+    if (readRegularFile(programFile("fntclr.vrk"), text) != FileRead::Ok)
         return;
     if (const std::optional<LogStyleSettings> style = readLogStyleSettings(text))
         applyLogStyle(*style, rich1_);
@@ -403,9 +365,14 @@ void MainWindow::showGameLog() {
 void MainWindow::enableReportCommands() {
     mnuActions_->setEnabled(true);
     mnuActions_->menuAction()->setEnabled(true);
-    for (QAction* item : mnuActionsSub_) item->setEnabled(true);
-    mnuFileSub(2)->setEnabled(true);
-    for (int index : ContextItemsEnabledByLoad) MenuPopUp(index)->setEnabled(true);
+    auto enable = [](const std::vector<QAction*>& actions, std::span<const MenuItem> items) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (isEnabledByLoad(items[i].command))
+                actions[i]->setEnabled(true);
+    };
+    enable(mnuFileSub_, FileMenuItems);
+    enable(mnuActionsSub_, ActionsMenuItems);
+    enable(MenuPopUp_, ContextMenuItems);
 }
 
 void MainWindow::forgetPointerCell() {
@@ -433,17 +400,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::LayoutWindow() {
     geometry_.CellW = CellWidthPt;
     geometry_.CellH = CellHeightPt;
-    const int nCols = model_->NCols, nRows = model_->NRows;
+    const int nCols = gridCols_, nRows = gridRows_;
     limits_ = layoutLimits(nCols, nRows, MapLoaded_);
 
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         move(s->availableGeometry().topLeft());
 
     // The scale cell is measured on the picture while it is exactly the grid, in its whole pixels.
-    gamemap_->setSizePt(CellWidthPt * nCols, CellHeightPt * nRows);
+    gamemap_->setSizePt(geometry_.CellW * nCols, geometry_.CellH * nRows);
     geometry_.ScaleCellW = static_cast<float>(MapSurface::toPoints(gamemap_->width()) / nCols);
     geometry_.ScaleCellH = static_cast<float>(MapSurface::toPoints(gamemap_->height()) / nRows);
-    gamemap_->setSizePt(MapMarginRightPt + CellWidthPt * nCols, MapMarginBottomPt + CellHeightPt * nRows);
+    gamemap_->setSizePt(MapMarginRightPt + geometry_.CellW * nCols,
+                        MapMarginBottomPt + geometry_.CellH * nRows);
     gamemap_->setPositionPt(0, 0);
 
     Form_Resize();
@@ -520,39 +488,34 @@ void MainWindow::layOutScrollBars(double verticalSlackPt) {
 }
 
 void MainWindow::HScroll1_Change() {
-    gamemap_->setPositionPt(-CellWidthPt * HScroll1_->value(), gamemap_->topPt());
+    gamemap_->setPositionPt(mapLeftForScroll(geometry_, HScroll1_->value()), gamemap_->topPt());
 }
 
 void MainWindow::VScroll1_Change() {
-    gamemap_->setPositionPt(gamemap_->leftPt(), -CellHeightPt * VScroll1_->value());
+    gamemap_->setPositionPt(gamemap_->leftPt(), mapTopForScroll(geometry_, VScroll1_->value()));
     gamemap_->setFocus();
 }
 
 // ---- Map
 // ---------------------------------------------------------------------------------------------------
 
-void MainWindow::Command2_Click() {
-    DrawMap();
-}
-
 void MainWindow::DrawMap() {
     // Without a report there is nothing to draw; the redraw commands are disabled then anyway.
     if (!MapLoaded_)
         return;
-    setHourglass(true);
+    services_.setPointer(PlatformServices::Pointer::Hourglass);
     const int savedV = VScroll1_->value();
     const int savedH = HScroll1_->value();
     layOutScrollBars(0);
 
-    if (const std::optional<std::string> title = mapTitle(*model_))
-        setWindowTitle(fromCp1252(*title));
-    MarkBattles(model_->LogText, *model_);
-    drawMapCells(gamemap_->surface(), *model_, pictures_, geometry_);
+    if (const std::optional<QString> title =
+            drawReportMap(*model_, gamemap_->surface(), pictures_, geometry_))
+        setWindowTitle(*title);
 
     // Giving the bars their values back moves the map to where it was scrolled.
     VScroll1_->setValue(savedV);
     HScroll1_->setValue(savedH);
-    setHourglass(false);
+    services_.setPointer(PlatformServices::Pointer::Default);
     gamemap_->update();
 }
 
@@ -564,13 +527,12 @@ void MainWindow::gamemap_MouseMove(double xPt, double yPt) {
     VScroll1_->setEnabled(true);
     if (!MapLoaded_)
         return;
-    const double column = std::floor(xPt / CellWidthPt);
-    const double row = std::floor(yPt / CellHeightPt);
-    // While a button is held the map keeps receiving moves from anywhere on the screen. A cell left of or
-    // above the picture, or beyond what the current cell can name, is no cell: such moves change nothing.
-    if (!(column >= 0 && row >= 0 && column <= 255 && row <= 255))
+    // While a button is held the map keeps receiving moves from anywhere on the screen. A point under no
+    // cell changes nothing.
+    const std::optional<GridCell> cell = cellAt(geometry_, xPt, yPt);
+    if (!cell)
         return;
-    const int c = static_cast<int>(column), r = static_cast<int>(row);
+    const int c = cell->col, r = cell->row;
     if (c == CurX_ && r == CurY_)
         return;
     CurX_ = static_cast<uint8_t>(c);
@@ -626,70 +588,60 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---- Commands
 // ----------------------------------------------------------------------------------------------
 
+void MainWindow::runCommand(Command command) {
+    switch (command) {
+        case Command::Exit:
+            close();
+            break;
+        case Command::RedrawMap:
+            DrawMap();
+            break;
+        case Command::ShowLogInfo:
+            showLogWindow(frmInfoLog_, rich1_, *this);
+            break;
+        case Command::ToggleTopMost:
+            TopMostMode_ = toggledTopMostMode(TopMostMode_);
+            applyTopMostMode(*this, TopMostMode_);
+            break;
+        case Command::ShowHelpMenu:
+            dropHelpMenu(*PopUpHelp_, *Command3_);
+            break;
+        default:
+            // Separators and "&Cancel" only close the menu; the other commands have nothing to do yet.
+            break;
+    }
+}
+
 void MainWindow::Command3_MouseDown() {
-    const QRect button = Command3_->geometry();
-    PopUpHelp_->popup(clientArea_->mapToGlobal(button.bottomLeft() + QPoint(0, 1)));
+    runCommand(Command::ShowHelpMenu);
+}
+
+void MainWindow::Command2_Click() {
+    runCommand(Command::RedrawMap);
 }
 
 void MainWindow::Command5_Click() {
-    TopMostMode_ = TopMostMode_ == -2 ? -1 : -2;
-    applyTopMostMode();
-}
-
-void MainWindow::applyTopMostMode() {
-    // The window follows the mode: -1 keeps it above other windows, -2 lets them cover it.
-    const bool onTop = TopMostMode_ == -1;
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
-        return;
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasVisible)
-        show();
+    runCommand(Command::ToggleTopMost);
 }
 
 void MainWindow::ShowLogWindow() {
-    if (!frmInfoLog_)
-        frmInfoLog_ = new LogWindow(rich1_, this);
-    frmInfoLog_->show();
-    frmInfoLog_->raise();
+    runCommand(Command::ShowLogInfo);
 }
 
 void MainWindow::mnuFileSub_Click(int index) {
-    switch (index) {
-        case 4:
-            close();
-            break;
-        default:
-            break;
-    }
+    runCommand(commandAt(FileMenuItems, index));
 }
 
 void MainWindow::mnuActionsSub_Click(int index) {
-    switch (index) {
-        case 1:
-            Command2_Click();
-            break;
-        case 4:
-            ShowLogWindow();
-            break;
-        default:
-            break;
-    }
+    runCommand(commandAt(ActionsMenuItems, index));
 }
 
-void MainWindow::MenuPopUpHelp_Click(int /*index*/) {}
+void MainWindow::MenuPopUpHelp_Click(int index) {
+    runCommand(commandAt(HelpMenuItems, index));
+}
 
 void MainWindow::MenuPopUp_Click(int index) {
-    switch (index) {
-        case 4:
-            Command2_Click();
-            break;
-        case 7:
-            ShowLogWindow();
-            break;
-        default:
-            break;  // the separators and "&Cancel" only close the menu
-    }
+    runCommand(commandAt(ContextMenuItems, index));
 }
 
 }  // namespace vrk

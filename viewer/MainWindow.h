@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "mapdraw/MapDrawing.h"
+#include "mapdraw/MapGeometry.h"
 #include "mapdraw/PictureList.h"
 #include "model/GameModel.h"
+#include "viewer/Commands.h"
 #include "viewer/WindowLayout.h"
 
 class QAction;
@@ -56,6 +58,10 @@ class MainWindow : public QMainWindow {
     void ShowCellStatus(int col, int row);
     void Form_MouseMove();
 
+    // What every menu, context-menu and toolbar entry runs.
+    void runCommand(Command command);
+
+    // The index handlers of the item arrays: each maps the item's index to its command.
     void mnuFileSub_Click(int index);
     void mnuActionsSub_Click(int index);
     void MenuPopUpHelp_Click(int index);
@@ -120,7 +126,6 @@ class MainWindow : public QMainWindow {
     void createMenus();
     void showEmptyFrame();
     void adoptReport(std::unique_ptr<GameModel> fresh);
-    std::unique_ptr<GameModel> readReport(const std::string& bytes);
     void applyTextStyleFile();
     void showGameLog();
     void fillMovementList();
@@ -128,7 +133,6 @@ class MainWindow : public QMainWindow {
     void forgetPointerCell();
     void layOutScrollBars(double verticalSlackPt);
     void resizeWindowTwips(double widthTwips, double heightTwips);
-    void applyTopMostMode();
     int menuBarHeightPx() const;
     QString programFile(const char* name) const;
 
@@ -139,6 +143,9 @@ class MainWindow : public QMainWindow {
     bool MapLoaded_ = false;
     int16_t TopMostMode_ = -2;
 
+    // The grid the layout is made for: the report's, or the empty frame's.
+    int gridCols_ = 0;
+    int gridRows_ = 0;
     LayoutLimits limits_;
     CellGeometry geometry_;
     double rich1Left_ = 0;

@@ -5,7 +5,13 @@
 
 namespace vrk {
 
-std::vector<QAction*> addItemArray(QMenu& menu, const QString& arrayName, std::span<const MenuItemSpec> items,
+Command commandAt(std::span<const MenuItem> items, int index) {
+    if (index < 1 || index > static_cast<int>(items.size()))
+        return Command::None;
+    return items[static_cast<std::size_t>(index) - 1].command;
+}
+
+std::vector<QAction*> addItemArray(QMenu& menu, const QString& arrayName, std::span<const MenuItem> items,
                                    const std::function<void(int)>& onClick) {
     std::vector<QAction*> actions;
     actions.reserve(items.size());

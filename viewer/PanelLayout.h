@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mapdraw/Units.h"
+
 namespace vrk {
 
 // A control's place inside the side panel, in twips (the panel's controls are measured in twips).
@@ -27,7 +29,6 @@ inline constexpr double ImgBtnLogWidthTwips = 255;
 inline constexpr double ImgBtnLogHeightTwips = 255;
 inline constexpr double ImgBtnPreviewWidthTwips = 300;
 inline constexpr double ImgBtnPreviewHeightTwips = 255;
-inline constexpr double TwipsPerPixel = 15;
 inline constexpr double PointsPerPixel = 0.75;
 inline constexpr double TwipsPerPoint = 20;
 

@@ -53,16 +53,6 @@ class ClickableLabel : public QLabel {
     bool pressed_ = false;
 };
 
-const PictureList& imgBottoni() {
-    static const PictureList list =
-        PictureList::load(QStringLiteral(":/imgBottoni"), 3, PictureList::Transparency::MaskColour);
-    return list;
-}
-
-QPixmap buttonFace(int index) {
-    return QPixmap::fromImage(imgBottoni().picture(index));
-}
-
 QFont arial9() {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9);
@@ -117,7 +107,10 @@ ClickableLabel* makeImageButton(QWidget* parent, const QString& name, const QPix
 
 }  // namespace
 
-SidePanel::SidePanel(QWidget* parent) : QFrame(parent) {
+SidePanel::SidePanel(const PictureList& buttonFaces, QWidget* parent)
+    : QFrame(parent),
+      minimiseFace_(QPixmap::fromImage(buttonFaces.picture(MinimiseGlyph))),
+      maximiseFace_(QPixmap::fromImage(buttonFaces.picture(MaximiseGlyph))) {
     setObjectName(QStringLiteral("frmLogs"));
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
@@ -128,7 +121,7 @@ SidePanel::SidePanel(QWidget* parent) : QFrame(parent) {
     rtfLog_ = makeView(this, QStringLiteral("rtfLog"));
     lblStato_ = makeStatusBox(this, QStringLiteral("lblStato"));
     lblBattaglia_ = makeStatusBox(this, QStringLiteral("lblBattaglia"));
-    auto* toggle = makeImageButton(this, QStringLiteral("imgBtnLog"), buttonFace(MaximiseGlyph));
+    auto* toggle = makeImageButton(this, QStringLiteral("imgBtnLog"), maximiseFace_);
     auto* preview =
         makeImageButton(this, QStringLiteral("imgBtnPreview"), QPixmap(QStringLiteral(":/ui/preview.png")));
     imgBtnLog_ = toggle;
@@ -186,7 +179,7 @@ void SidePanel::SwitchLogPanel(int mode) {
     setBackColor(*header_[0], a.logShown ? inactive : active);
     setBackColor(*header_[1], a.logShown ? active : inactive);
     imgBtnLog_->setToolTip(ToggleTip);
-    imgBtnLog_->setPixmap(buttonFace(a.logShown ? MinimiseGlyph : MaximiseGlyph));
+    imgBtnLog_->setPixmap(a.logShown ? minimiseFace_ : maximiseFace_);
     if (!a.logShown)
         imgBtnPreview_->setToolTip(PreviewTip);
     placeFrameChild(*imgBtnLog_, a.imgBtnLog);
@@ -210,9 +203,8 @@ void SidePanel::rtfInfoInizializza() {
     setBackColor(*lblStato_, Qt::black);
 }
 
-void SidePanel::ShowCellStatus(QTextDocument& rich2, int32_t relation, int16_t battle) {
-    colourWholeText(rich2, Qt::white);
-    showRichCopy(*rtfInfo_, rich2);
+void SidePanel::ShowCellStatus(const QTextDocument& rich2, int32_t relation, int16_t battle) {
+    showRichCopy(*rtfInfo_, rich2, Qt::white);
     setRelationBox(*lblStato_, relation);
     setBattleBox(*lblBattaglia_, battle);
 }

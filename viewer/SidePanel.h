@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPixmap>
 #include <cstdint>
 
 class QLabel;
@@ -9,6 +10,7 @@ class QTextEdit;
 
 namespace vrk {
 
+class PictureList;
 struct TwipsRect;
 
 // The side panel beside the map: a header per view, the cell information view with its relation and battle
@@ -16,7 +18,8 @@ struct TwipsRect;
 class SidePanel : public QFrame {
     Q_OBJECT
   public:
-    explicit SidePanel(QWidget* parent = nullptr);
+    // The caption-button faces come from the window's imgBottoni list (1 minimise, 2 maximise).
+    explicit SidePanel(const PictureList& buttonFaces, QWidget* parent = nullptr);
 
     // The frame's place in the main window's client area, in points (the window computes it); then the
     // arrangement of every control inside, the stored mode re-applied, the frame raised.
@@ -26,8 +29,8 @@ class SidePanel : public QFrame {
     int ShowLog() const;
     // The prompt shown right after a report is opened, until the pointer enters a cell.
     void rtfInfoInizializza();
-    // Colours rich2 white, copies it to rtfInfo as rich text, sets the two boxes.
-    void ShowCellStatus(QTextDocument& rich2, int32_t relation, int16_t battle);
+    // Copies rich2 to rtfInfo as rich text in white (rich2 itself stays as it is), sets the two boxes.
+    void ShowCellStatus(const QTextDocument& rich2, int32_t relation, int16_t battle);
     // rtfLog receives the coloured log's rich text.
     void setLog(const QTextDocument& rich1);
 
@@ -49,6 +52,8 @@ class SidePanel : public QFrame {
   private:
     void placeFrameChild(QWidget& child, const TwipsRect& place);
 
+    QPixmap minimiseFace_;
+    QPixmap maximiseFace_;
     QLabel* header_[2];
     QTextEdit* rtfInfo_;
     QTextEdit* rtfLog_;

@@ -2,29 +2,16 @@
 
 #include <QLabel>
 
-#include "model/GameModel.h"
+#include "mapdraw/RelationColors.h"
 #include "viewer/SystemColors.h"
 
 namespace vrk {
 
 void setRelationBox(QLabel& box, int32_t relation) {
-    struct Look {
-        int32_t relation;
-        QRgb back;
-        const char* caption;
-    };
-    static constexpr Look Looks[] = {
-        {RelationWar, 0xff0000, "War"},
-        {RelationAlly, 0x00ffff, "Ally"},
-        {RelationNeutral, 0xffff00, "Neutral"},
-        {RelationOwner, 0xffffff, "Owner"},
-    };
-    for (const Look& look : Looks) {
-        if (look.relation == relation) {
-            setBackColor(box, QColor::fromRgb(look.back));
-            box.setText(QString::fromLatin1(look.caption));
-            return;
-        }
+    if (const RelationLook* look = relationLook(relation)) {
+        setBackColor(box, QColor::fromRgb(look->colour));
+        box.setText(QString::fromLatin1(look->caption));
+        return;
     }
     // Nobody's cells and unknown relations say nothing.
     setBackColor(box, Qt::black);

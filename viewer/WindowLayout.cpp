@@ -65,22 +65,6 @@ std::array<ToolbarSlot, 6> toolbarRow(double sidePanelLeftPt) {
     return row;
 }
 
-int roundHalfEven(double value) {
-    if (!std::isfinite(value))
-        return 0;
-    const double lower = std::floor(value);
-    const double fraction = value - lower;
-    double r = lower;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0))
-        r = lower + 1;
-    // A scroll bar's maximum is an int; a picture never gets anywhere near the limit.
-    if (r > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (r < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(r);
-}
-
 ScrollBarsPlan planScrollBars(const ScrollBarsInput& in) {
     ScrollBarsPlan plan;
     // The thresholds are compared in single precision, as the layout was designed.
@@ -122,7 +106,7 @@ int pixelsForTwips(double twips) {
     if (!(twips > 0))
         return 0;
     // A hair below a whole pixel counts as that pixel (7878 twips are 525.2 pixels, 5565 are 371.0).
-    return static_cast<int>(std::ceil(twips / WindowTwipsPerPixel - 1e-9));
+    return static_cast<int>(std::ceil(twips / TwipsPerPixel - 1e-9));
 }
 
 }  // namespace vrk

@@ -2,20 +2,21 @@
 
 #include <array>
 
+#include "mapdraw/MapGeometry.h"
+#include "mapdraw/Rounding.h"
+#include "mapdraw/Units.h"
+
 namespace vrk {
 
 // The main window's geometry as plain numbers. Window sizes are in twips, everything inside the client area
 // in points. The conversion factors (20.2, 20.1, 21.6, 21.9) are the ones the layout was tuned with; they
 // differ on purpose and must not be unified.
 
-inline constexpr double CellWidthPt = 45;
-inline constexpr double CellHeightPt = 37.5;
 inline constexpr double SidePanelMinWidthPt = 140;
 inline constexpr double ScrollBarThicknessPt = 12.75;
 inline constexpr double MapMarginRightPt = 15;   // room for the row labels
 inline constexpr double MapMarginBottomPt = 12;  // room for the column labels
 inline constexpr double WideMapExtraHeightTwips = 550;
-inline constexpr double WindowTwipsPerPixel = 15;  // a window's size: 15 twips per pixel
 
 // The window's limits for a grid.
 struct LayoutLimits {
@@ -51,9 +52,6 @@ inline constexpr double ToolbarButtonWidthPt = 14.5;
 inline constexpr double ToolbarHeightPt = 14.4;
 inline constexpr double MovementListWidthPt = 66.6;
 std::array<ToolbarSlot, 6> toolbarRow(double sidePanelLeftPt);
-
-// Round to the nearest integer, halves to the even neighbour (1.5 -> 2, 2.5 -> 2, 3.5 -> 4).
-int roundHalfEven(double value);
 
 // The two map scroll bars and the box in the corner between them.
 struct ScrollBarPlace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "iconhelper/Rounding.h"
 #include "iconhelper/TroopTypeTable.h"
+#include "mapdraw/Rounding.h"
 
 namespace vrk {
 namespace {
@@ -121,7 +121,7 @@ TEST(TroopTypeTable, FractionalCostsRoundToTheNearestWholeNumberWithHalvesToEven
                                 {3.5, 4},
                                 {-2.5, -2},
                                 {2.51, 3}})
-        EXPECT_EQ(roundHalvesToEven(value), whole) << value;
+        EXPECT_EQ(roundHalfEven(value), whole) << value;
 }
 
 TEST(TroopTypeTable, SetTroopTypeTakesTheSpecialBeforeTheNumbersAndChecksTheIndex) {

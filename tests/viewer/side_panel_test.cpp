@@ -118,8 +118,14 @@ TEST(PanelArrangement, PixelsRoundTheEdgesSoThatNeighboursStillTouch) {
 
 // ---- the panel's widgets ------------------------------------------------------------------------------
 
+// The caption-button faces the window would hand the panel.
+const PictureList& buttonFaces() {
+    static const PictureLists lists = PictureLists::loadBuiltIn();
+    return lists.imgBottoni;
+}
+
 struct Panel {
-    SidePanel panel;
+    SidePanel panel{buttonFaces()};
     QLabel* header0 = panel.findChild<QLabel*>("Label1_0");
     QLabel* header1 = panel.findChild<QLabel*>("Label1_1");
     QLabel* imgBtnLog = panel.findChild<QLabel*>("imgBtnLog");
@@ -393,7 +399,10 @@ TEST(SidePanel, ShowCellStatusCopiesTheDescriptionWhiteWithItsFont) {
     ASSERT_EQ(formats.size(),
               static_cast<size_t>(rich2.characterCount() - 3));  // less the two breaks and end
     for (const QTextCharFormat& f : formats) EXPECT_EQ(rgbOf(f.foreground().color()), White);
-    for (const QTextCharFormat& f : characterFormats(rich2)) EXPECT_EQ(rgbOf(f.foreground().color()), White);
+    // Only the copy turns white: the window's description keeps its own colours.
+    QTextCursor inRed(&rich2);
+    inRed.setPosition(3);
+    EXPECT_EQ(rgbOf(inRed.charFormat().foreground().color()), rgbOf(QColor(Qt::red)));
     // The font travels with the text, also when the view's own font changes afterwards.
     QFont large = p.panel.font();
     large.setPointSize(20);

@@ -34,6 +34,9 @@ TEST(WindowMap, LoadDrawsLabelsAndCellsOfTheReport) {
     // The battles of the log are marked.
     EXPECT_EQ(w.model().cell(0, 0).Battle, 1);
     EXPECT_EQ(w.model().cell(2, 1).Battle, -1);
+    // The hourglass shows while the map is drawn, and the default pointer is back at the end.
+    using Pointer = PlatformServices::Pointer;
+    EXPECT_EQ(f.services.pointerChanges, (std::vector{Pointer::Hourglass, Pointer::Default}));
     EXPECT_FALSE(hourglassShown());
 }
 
@@ -50,6 +53,8 @@ TEST(WindowMap, ARedrawKeepsTheScrollPositionAndTheLabels) {
     EXPECT_TRUE(w.HScroll1()->isVisible());
     EXPECT_TRUE(w.VScroll1()->isVisible());
     EXPECT_EQ(w.gamemap()->surface().image().pixel(32 * 60, 25), label);
+    EXPECT_EQ(f.services.pointer, PlatformServices::Pointer::Default);
+    EXPECT_EQ(f.services.pointerChanges.size(), 4u);  // the load's draw and the redraw
     EXPECT_FALSE(hourglassShown());
 }
 

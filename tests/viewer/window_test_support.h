@@ -7,28 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "RecordingServices.h"
 #include "viewer/MainWindow.h"
 #include "viewer/PlatformServices.h"
 
 namespace vrk::test {
-
-// Stands in for the desktop: remembers what the window asked for.
-class RecordingServices : public PlatformServices {
-  public:
-    struct Message {
-        MessageIcon icon;
-        QString text;
-    };
-    int beeps = 0;
-    int programEnds = 0;
-    std::vector<Message> messages;
-
-    void beep() override { ++beeps; }
-    void showMessage(QWidget*, MessageIcon icon, const QString& text) override {
-        messages.push_back({icon, text});
-    }
-    void endProgram() override { ++programEnds; }
-};
 
 // A 3 x 2 report of two players: A1 holds everything (defense, owner, mine, a city, an army, a victory),
 // A2 belongs to nobody, B1 is unknown ("XXX"), B2 is dark terrain of player 2, C1 has no terrain, C2 holds
