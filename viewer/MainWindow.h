@@ -16,6 +16,7 @@
 #include "mapdraw/PictureList.h"
 #include "model/GameModel.h"
 #include "viewer/Commands.h"
+#include "viewer/PlatformServices.h"
 #include "viewer/WindowLayout.h"
 
 class QAction;
@@ -29,7 +30,6 @@ namespace vrk {
 
 class LogWindow;
 class MapView;
-class PlatformServices;
 class SidePanel;
 
 // client_vrk: the viewer's main window. It holds the game model of the open report, the map picture, the
@@ -86,6 +86,8 @@ class MainWindow : public QMainWindow {
     double Rich1Width() const { return rich1Width_; }
     const LayoutLimits& limits() const { return limits_; }
     const CellGeometry& cellGeometry() const { return geometry_; }
+    // CommonDialog1: the one file dialog that Open and Save share; its settings carry over between them.
+    FileDialogSettings& CommonDialog1() { return CommonDialog1_; }
     int16_t TopMostMode() const { return TopMostMode_; }
     double clientWidthPt() const;
     double clientHeightPt() const;
@@ -147,6 +149,7 @@ class MainWindow : public QMainWindow {
     int gridCols_ = 0;
     int gridRows_ = 0;
     LayoutLimits limits_;
+    FileDialogSettings CommonDialog1_;
     CellGeometry geometry_;
     double rich1Left_ = 0;
     double rich1Width_ = SidePanelMinWidthPt;
