@@ -15,6 +15,10 @@ inline void PrintTo(const QPoint& p, std::ostream* os) {
     *os << "(" << p.x() << "," << p.y() << ")";
 }
 
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "(" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+}
+
 namespace vrk::maptest {
 
 // Every synthetic picture is one solid colour, so a pixel tells which picture lies on top.
@@ -27,6 +31,12 @@ inline QRgb iconColour(int i) {
 inline QRgb troopColour(int i) {
     return qRgb(40, 60, 100 + i);
 }
+inline QRgb arrowColour(int i) {
+    return qRgb(30 * i, 200, 220);
+}
+inline QRgb bombColour(int i) {
+    return qRgb(250, 40 * i, 10);
+}
 // Troop picture 1 is fully transparent, so that a cell can have an army label without a troop picture.
 inline constexpr int InvisibleTroop = 1;
 
@@ -37,8 +47,10 @@ inline QImage solid(int w, int h, QRgb colour) {
 }
 
 inline PictureLists syntheticPictures() {
-    std::vector<QImage> tiles, icons, troops;
+    std::vector<QImage> tiles, icons, troops, arrows, bombs;
     for (int i = 1; i <= 8; ++i) tiles.push_back(solid(60, 50, tileColour(i)));
+    for (int i = 1; i <= 8; ++i) arrows.push_back(solid(32, 32, arrowColour(i)));
+    for (int i = 1; i <= 3; ++i) bombs.push_back(solid(32, 32, bombColour(i)));
     for (int i = 1; i <= 10; ++i) icons.push_back(solid(32, 32, iconColour(i)));
     troops.push_back(solid(48, 48, qRgba(0, 0, 0, 0)));
     for (int i = 2; i <= 66; ++i) troops.push_back(solid(48, 48, troopColour(i)));
@@ -46,6 +58,8 @@ inline PictureLists syntheticPictures() {
     lists.terralist = PictureList::fromImages(tiles);
     lists.cityiconlist = PictureList::fromImages(icons);
     lists.TruppList = PictureList::fromImages(troops);
+    lists.Imagebar = PictureList::fromImages(arrows);
+    lists.ImgBombe = PictureList::fromImages(bombs);
     return lists;
 }
 
@@ -81,6 +95,27 @@ struct MapFixture {
 // The pixel rectangle of cell (c, r): 45 x 37.5 points are 60 x 50 pixels.
 inline QRect cellPixels(int c, int r) {
     return QRect(60 * c, 50 * r, 60, 50);
+}
+
+// Where the pixels of one colour lie: their bounding box (empty when there are none) and their number.
+struct ColourSpread {
+    QRect box;
+    int count = 0;
+};
+inline ColourSpread spreadOf(const QImage& image, QRgb colour) {
+    ColourSpread spread;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour) {
+                spread.box |= QRect(x, y, 1, 1);
+                ++spread.count;
+            }
+    return spread;
+}
+
+// The pixels a 32 x 32 list picture covers with its top-left corner at (x, y) points.
+inline QRect picturePixels(double x, double y) {
+    return QRect(MapSurface::toPixel(x), MapSurface::toPixel(y), 32, 32);
 }
 
 inline int countPixels(const QImage& image, const QRect& area, QRgb colour) {
