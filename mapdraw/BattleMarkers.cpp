@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mapdraw/OverlayPlacement.h"
+#include "mapdraw/Rounding.h"
 
 namespace vrk {
 
@@ -63,7 +64,7 @@ std::optional<BattleCell> battleCellAfter(std::string_view text, std::size_t key
     cell.X = static_cast<unsigned char>(text[open + 1]) - 65;
     const std::size_t rowAt = open + 3;  // past the letter and the separator, whatever that is
     const std::string_view row = rowAt < text.size() ? text.substr(rowAt, 2) : std::string_view();
-    cell.Y = static_cast<int>(roundHalfEven(leadingNumber(row) - 1));
+    cell.Y = roundHalfEven(leadingNumber(row) - 1);
     return cell;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "mapdraw/MapDrawing.h"
+#include "mapdraw/MapGeometry.h"
 #include "mapdraw/MapSurface.h"
 #include "mapdraw/PictureList.h"
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "mapdraw/MapDrawing.h"
+#include "mapdraw/RelationColors.h"
+
 namespace vrk {
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mapdraw/MapDrawing.h"
+#include "mapdraw/MapGeometry.h"
 #include "mapdraw/MapSurface.h"
 #include "model/GameModel.h"
 

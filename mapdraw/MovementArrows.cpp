@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mapdraw/OverlayPlacement.h"
+#include "mapdraw/Rounding.h"
 
 namespace vrk {
 

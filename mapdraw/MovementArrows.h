@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "mapdraw/MapDrawing.h"
+#include "mapdraw/MapGeometry.h"
 #include "mapdraw/MapSurface.h"
 #include "mapdraw/PictureList.h"
 #include "model/GameModel.h"
