@@ -1,13 +1,19 @@
 #include "viewer/Commands.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
+#include <span>
 
+#include "mapdraw/BattleMarkers.h"
 #include "mapdraw/Cp1252.h"
 #include "mapdraw/MapDrawing.h"
+#include "mapdraw/MovementArrows.h"
 #include "model/BattleResults.h"
 #include "viewer/LogWindow.h"
+#include "viewer/PlatformServices.h"
 
 namespace vrk {
 
@@ -52,6 +58,31 @@ std::optional<QString> drawReportMap(GameModel& model, MapSurface& surface, cons
     MarkBattles(model.LogText, model);
     drawMapCells(surface, model, pictures, geometry);
     return caption;
+}
+
+void drawSelectedMovements(const QComboBox& list, const GameModel& model, MapSurface& surface,
+                           const PictureList& Imagebar, const CellGeometry& geometry) {
+    const MovementRange range = movementsOfItem(list.currentIndex(), list.count(), model.MoveCount);
+    drawMovements(surface, std::span(model.Movements), range, Imagebar, geometry);
+}
+
+void selectLastMovementItem(QComboBox& list) {
+    list.setCurrentIndex(list.count() - 1);
+}
+
+bool showBattles(MapSurface& surface, std::string logText, const PictureList& ImgBombe,
+                 const CellGeometry& geometry, PlatformServices& services,
+                 const std::function<bool()>& mapStillShown, const std::function<void()>& refresh) {
+    BattleMarkerHooks hooks;
+    hooks.setHourglass = [&services](bool on) {
+        services.setPointer(on ? PlatformServices::Pointer::Hourglass : PlatformServices::Pointer::Default);
+    };
+    hooks.pause = [&mapStillShown] {
+        QCoreApplication::processEvents();
+        return !mapStillShown || mapStillShown();
+    };
+    hooks.refresh = refresh;
+    return DrawBattles(surface, std::move(logText), ImgBombe, geometry, hooks);
 }
 
 }  // namespace vrk

@@ -3,8 +3,11 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
+class QComboBox;
 class QMenu;
 class QTextDocument;
 class QWidget;
@@ -13,6 +16,8 @@ namespace vrk {
 
 class LogWindow;
 class MapSurface;
+class PictureList;
+class PlatformServices;
 struct CellGeometry;
 struct GameModel;
 struct PictureLists;
@@ -64,5 +69,22 @@ void dropHelpMenu(QMenu& menu, const QWidget& button);
 // Returns the caption the window takes, or nothing when no player is the owner.
 std::optional<QString> drawReportMap(GameModel& model, MapSurface& surface, const PictureLists& pictures,
                                      const CellGeometry& geometry);
+
+// Combo1_Click's drawing: the arrows of the movement list's selected item, the last item standing for every
+// movement; no selection draws nothing. The caller refreshes the map.
+void drawSelectedMovements(const QComboBox& list, const GameModel& model, MapSurface& surface,
+                           const PictureList& Imagebar, const CellGeometry& geometry);
+// "Show &Movements" selects the list's last item first (in an empty list, none).
+void selectLastMovementItem(QComboBox& list);
+
+// "Show &Battles": the markers of the log's battles, with the program's pending events run after each
+// marker so that the window answers during a long log. After each pause `mapStillShown` tells whether the
+// surface still shows the map the run began on; when it does not (another report, a closing or destroyed
+// window) the run ends at once and touches nothing more than the pointer. A redraw in a pause is simply
+// drawn over by the markers that follow; a run started in a pause ends before this one goes on. The
+// pointer is the hourglass from the first step to the last. Returns whether the run went to its end.
+bool showBattles(MapSurface& surface, std::string logText, const PictureList& ImgBombe,
+                 const CellGeometry& geometry, PlatformServices& services,
+                 const std::function<bool()>& mapStillShown, const std::function<void()>& refresh);
 
 }  // namespace vrk

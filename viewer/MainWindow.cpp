@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "mapdraw/Cp1252.h"
+#include "mapdraw/DefenseTags.h"
 #include "model/CellDescription.h"
 #include "model/LogStyleSettings.h"
 #include "viewer/Commands.h"
@@ -108,6 +109,8 @@ void MainWindow::createControls() {
     Combo1_->setObjectName(QStringLiteral("Combo1"));
     Combo1_->setToolTip(QStringLiteral("Show Troops Movement"));
     placePt(*Combo1_, 0, 0, MovementListWidthPt, ToolbarHeightPt);
+    // Chosen with the mouse or the keys, also when it is the item chosen before.
+    connect(Combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
     Command2_ = makeButton("Command2", "Redraw Map", ":/ui/redraw.png");
     Command5_ = makeButton("Command5", "Bring on Top/Bottom", ":/ui/topmost.png");
     Command3_ = makeButton("Command3", "Show Help", ":/ui/help.png");
@@ -315,6 +318,7 @@ void MainWindow::showEmptyFrame() {
 }
 
 void MainWindow::adoptReport(std::unique_ptr<GameModel> fresh) {
+    ++mapGeneration_;
     model_ = std::move(fresh);
     gridCols_ = model_->NCols;
     gridRows_ = model_->NRows;
@@ -389,6 +393,7 @@ void MainWindow::Form_Unload(int16_t& /*cancel*/) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    closing_ = true;
     int16_t cancel = 0;
     Form_Unload(cancel);
     event->accept();
@@ -519,6 +524,34 @@ void MainWindow::DrawMap() {
     gamemap_->update();
 }
 
+void MainWindow::Combo1_Click() {
+    drawSelectedMovements(*Combo1_, *model_, gamemap_->surface(), pictures_.Imagebar, geometry_);
+    gamemap_->repaint();
+}
+
+void MainWindow::DrawBattles() {
+    // Events run after every marker: this window may load another report, close or even be destroyed
+    // before the run goes on, and it must then stop without touching what it drew on.
+    const QPointer<MainWindow> self(this);
+    const unsigned generation = mapGeneration_;
+    const auto mapStillShown = [self, generation] {
+        return self && !self->closing_ && self->mapGeneration_ == generation;
+    };
+    const auto refresh = [self] {
+        if (self)
+            self->gamemap_->repaint();
+    };
+    showBattles(gamemap_->surface(), model_->LogText, pictures_.ImgBombe, geometry_, services_, mapStillShown,
+                refresh);
+    // Nothing of this window may be touched here: it may be gone.
+}
+
+void MainWindow::DrawDefenseFactor() {
+    vrk::DrawDefenseFactor(gamemap_->surface(), *model_, geometry_);
+    // The tags show when the window next repaints.
+    gamemap_->update();
+}
+
 // ---- Pointer
 // -----------------------------------------------------------------------------------------------
 
@@ -596,8 +629,18 @@ void MainWindow::runCommand(Command command) {
         case Command::RedrawMap:
             DrawMap();
             break;
+        case Command::ShowMovements:
+            selectLastMovementItem(*Combo1_);
+            Combo1_Click();
+            break;
+        case Command::ShowBattles:
+            DrawBattles();
+            break;
         case Command::ShowLogInfo:
             showLogWindow(frmInfoLog_, rich1_, *this);
+            break;
+        case Command::ShowDefenseFactor:
+            DrawDefenseFactor();
             break;
         case Command::ToggleTopMost:
             TopMostMode_ = toggledTopMostMode(TopMostMode_);

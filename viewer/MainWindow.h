@@ -49,6 +49,10 @@ class MainWindow : public QMainWindow {
     void LayoutWindow();
     void Form_Resize();
     void DrawMap();
+    // The overlays: the movement list's selection as arrows, the log's battle markers, the defense tags.
+    void Combo1_Click();
+    void DrawBattles();
+    void DrawDefenseFactor();
     void Command2_Click();
     void Command5_Click();
     void Form_Unload(int16_t& cancel);
@@ -144,6 +148,10 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<GameModel> model_;
     bool MapLoaded_ = false;
     int16_t TopMostMode_ = -2;
+    // Counts the reports the map picture has been cleared for, so that drawing that waits on events can
+    // tell whether it still draws on the map it began on; and whether the window is being closed.
+    unsigned mapGeneration_ = 0;
+    bool closing_ = false;
 
     // The grid the layout is made for: the report's, or the empty frame's.
     int gridCols_ = 0;
