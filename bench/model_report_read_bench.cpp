@@ -45,7 +45,7 @@ void BM_ReadTurnReport(benchmark::State& state) {
     {
         auto fresh = std::make_unique<vrk::GameModel>();
         const long before = allocations.load();
-        benchmark::DoNotOptimize(vrk::readTurnReport(text, *fresh));
+        benchmark::DoNotOptimize(vrk::readWholeReport(text, *fresh));
         allocationsFresh = allocations.load() - before;
     }
     auto model = std::make_unique<vrk::GameModel>();
@@ -55,7 +55,7 @@ void BM_ReadTurnReport(benchmark::State& state) {
         model->erase();  // the caller's part, as at every load
         const long before = allocations.load();
         state.ResumeTiming();
-        auto error = vrk::readTurnReport(text, *model);
+        auto error = vrk::readWholeReport(text, *model);
         benchmark::DoNotOptimize(error);
         state.PauseTiming();
         allocationsInReads += allocations.load() - before;

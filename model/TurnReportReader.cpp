@@ -500,7 +500,7 @@ std::optional<ReportError> ReadTurnReport(ValueReader& in, GameModel& model) {
     return ReportParser(in, model).body();
 }
 
-std::optional<ReportError> readTurnReport(std::string_view text, GameModel& model) {
+std::optional<ReportError> readWholeReport(std::string_view text, GameModel& model) {
     ValueReader in(text);
     if (auto error = readReportHeader(in, model))
         return error;

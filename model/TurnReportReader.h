@@ -14,7 +14,7 @@ namespace vrk {
 // with movements and movement items, cities, armies, relations) into `model`. The caller passes a model
 // that it has erased and whose TroopNames it has filled; on a refusal the model's content is of no use and
 // the caller drops it.
-std::optional<ReportError> readTurnReport(std::string_view text, GameModel& model);
+std::optional<ReportError> readWholeReport(std::string_view text, GameModel& model);
 
 // The two header records and the player list, which the load sequence reads before the map is laid out.
 std::optional<ReportError> readReportHeader(ValueReader& in, GameModel& model);

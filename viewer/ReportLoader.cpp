@@ -26,7 +26,7 @@ LoadedReport loadReport(const QString& path, const QString& namesFile, const Tro
     if (readRegularFile(namesFile, names) == FileRead::Ok)
         insicone(names, fresh->TroopNames);
 
-    if (const std::optional<ReportError> error = readTurnReport(bytes, *fresh))
+    if (const std::optional<ReportError> error = readWholeReport(bytes, *fresh))
         return {nullptr, LoadError{LoadError::Kind::Refused, path, error->line, fromCp1252(error->message)}};
     return {std::move(fresh), std::nullopt};
 }

@@ -21,7 +21,7 @@ GameModel loadExample(const std::string& name) {
         insicone(*names, m.TroopNames);
     auto text = readWholeFile(std::string(VRK_EXAMPLES_DIR) + "/" + name);
     EXPECT_TRUE(text) << name;
-    auto error = readTurnReport(text.value_or(""), m);
+    auto error = readWholeReport(text.value_or(""), m);
     EXPECT_FALSE(error) << name << ": " << error->toString();
     MarkBattles(m.LogText, m);
     return m;

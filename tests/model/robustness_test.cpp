@@ -58,7 +58,7 @@ std::string indexOutsideItsTable(const GameModel& m) {
 // names a line of the text and says why.
 void expectLoadedOrRefused(const std::string& text, const std::string& what) {
     GameModel m;
-    auto error = readTurnReport(text, m);
+    auto error = readWholeReport(text, m);
     if (error) {
         EXPECT_GE(error->line, 1) << what;
         EXPECT_LE(error->line, lineCount(text)) << what << ": " << error->toString();
@@ -82,14 +82,14 @@ std::vector<RawValue> valuesOf(std::string_view text) {
 TEST(Robustness, EveryTruncationBeforeTheLastValueIsRefused) {
     const std::string text = smallReport();
     GameModel whole;
-    ASSERT_FALSE(readTurnReport(text, whole));
+    ASSERT_FALSE(readWholeReport(text, whole));
     const std::vector<RawValue> values = valuesOf(text);
     ASSERT_GT(values.size(), 100u);
     for (std::size_t i = 0; i < values.size(); ++i) {
         for (std::size_t cut : {values[i].begin, values[i].end}) {
             const std::string part = text.substr(0, cut);
             GameModel m;
-            auto error = readTurnReport(part, m);
+            auto error = readWholeReport(part, m);
             if (i + 1 == values.size() && cut == values[i].end) {
                 EXPECT_FALSE(error) << "the last value is complete";
                 continue;
@@ -182,7 +182,7 @@ TEST(GeneratedReports, LoadWithEverythingTheGeneratorPutIn) {
         ASSERT_FALSE(checkReportOptions(c.options)) << c.what;
         const GeneratedReport report = generateReport(c.options);
         GameModel m;
-        auto error = readTurnReport(report.text, m);
+        auto error = readWholeReport(report.text, m);
         ASSERT_FALSE(error) << c.what << ": " << error->toString();
         const ReportGenOptions& o = c.options;
         EXPECT_EQ(m.NCols, o.cols) << c.what;

@@ -9,14 +9,14 @@ namespace {
 
 GameModel load(const std::string& text) {
     GameModel m;
-    auto error = readTurnReport(text, m);
+    auto error = readWholeReport(text, m);
     EXPECT_FALSE(error) << error->toString() << "\n" << text;
     return m;
 }
 
 ReportError refusal(const std::string& text) {
     GameModel m;
-    auto error = readTurnReport(text, m);
+    auto error = readWholeReport(text, m);
     EXPECT_TRUE(error) << text;
     return error.value_or(ReportError{});
 }
