@@ -22,7 +22,9 @@ struct MovementForm {
 constexpr MovementForm Italian{"mossa a:", "fino", "ino a:", 15, 22, 11};
 constexpr MovementForm English{"he path:", "up t", "up to:", 12, 26, 10};
 
-// The destination row as the line writes it: a whole number as a whole, blanks around it allowed.
+// The destination row as the line writes it: a number as a whole, blanks around it allowed, whose value is
+// whole ("5." is row 5). A destination is a cell, so a fraction such as ".5" is no row and the line adds no
+// movement rather than an arrow that ends between two rows.
 bool wholeNumber(std::string_view text, double& number) {
     return parseDecimal(text, number) && number == std::floor(number);
 }

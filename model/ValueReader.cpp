@@ -101,9 +101,10 @@ bool parseDecimal(std::string_view text, double& number) {
 
 ReadStatus ValueReader::next(RawValue& value) {
     const std::size_t size = text_.size();
+    while (pos_ < size && text_[pos_] == ' ') ++pos_;
+    // Blanks at the very end are no value: running out after them is running out before them.
     if (pos_ >= size)
         return ReadStatus::EndOfFile;
-    while (pos_ < size && text_[pos_] == ' ') ++pos_;
 
     value.line = line_;
     value.begin = pos_;

@@ -135,6 +135,10 @@ TEST(Movement, ReadsTheItalianAndTheEnglishForm) {
         {"column after Z", "Your troop Grey Wolves moved along the path: N up to: ` 1", "Grey Wolves", "N",
          31, 0},
         {"empty name", "Your troop  moved along the path: E up to: B 2", "", "E", 1, 1},
+        {"a row with a point but a whole value", "Your troop Grey Wolves moved along the path: N up to: B 5.",
+         "Grey Wolves", "N", 1, 4},
+        {"a signed row", "Your troop Grey Wolves moved along the path: N up to: B +5", "Grey Wolves", "N", 1,
+         4},
         {"twelve blanks are a name",
          "La tua truppa " + std::string(12, ' ') + " si e' mossa a: S fino a: A 1", std::string(12, ' '), "S",
          0, 0},
@@ -174,6 +178,7 @@ TEST(Movement, LinesThatDoNotFitTheirFormAddNothing) {
         "Your troop Grey Wolves moved along the path: N up to: A",     // no row
         "Your troop Grey Wolves moved along the path: N up to: A 5<",  // row followed by a tag
         "Your troop Grey Wolves moved along the path: N up to: A x1",  // row not a number
+        "Your troop Grey Wolves moved along the path: N up to: A .5",  // a fraction is no row
     };
     for (const char* line : lines) {
         GameModel m;

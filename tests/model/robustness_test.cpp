@@ -87,16 +87,18 @@ TEST(Robustness, EveryTruncationBeforeTheLastValueIsRefused) {
     ASSERT_GT(values.size(), 100u);
     for (std::size_t i = 0; i < values.size(); ++i) {
         for (std::size_t cut : {values[i].begin, values[i].end}) {
-            const std::string part = text.substr(0, cut);
-            GameModel m;
-            auto error = readWholeReport(part, m);
-            if (i + 1 == values.size() && cut == values[i].end) {
-                EXPECT_FALSE(error) << "the last value is complete";
-                continue;
+            // Blanks after the cut add no value.
+            for (const std::string& part : {text.substr(0, cut), text.substr(0, cut) + "   "}) {
+                GameModel m;
+                auto error = readWholeReport(part, m);
+                if (i + 1 == values.size() && cut == values[i].end) {
+                    EXPECT_FALSE(error) << "the last value is complete";
+                    continue;
+                }
+                ASSERT_TRUE(error) << "cut at " << cut << " of " << text.size();
+                EXPECT_GE(error->line, 1);
+                EXPECT_LE(error->line, lineCount(part)) << error->toString();
             }
-            ASSERT_TRUE(error) << "cut at " << cut << " of " << text.size();
-            EXPECT_GE(error->line, 1);
-            EXPECT_LE(error->line, lineCount(part)) << error->toString();
         }
     }
 }

@@ -297,6 +297,15 @@ TEST(TurnReportRefusal, EndOfFileBeforeTheRelationsOrTheLogMarker) {
     ReportError noFifth = refusal(r.str());  // player 5's code is missing
     EXPECT_EQ(noFifth.toString(), "line 11: the file ends where the relation code of player 5 should follow");
 
+    // Blanks after the last comma are no value: the report is one code short either way.
+    ReportText threeCodes;
+    threeCodes.relations = "0,1,2,";
+    const ReportError short3 = refusal(threeCodes.str());
+    threeCodes.relations = "0,1,2,   ";
+    EXPECT_EQ(refusal(threeCodes.str()).toString(), short3.toString());
+    EXPECT_EQ(short3.toString(),
+              "line 8: the file ends where the fourth value after the city list should follow");
+
     ReportError unclosed = refusal(r.headerText() + "\"150,1,1,0,0,0,0\r\n");
     EXPECT_EQ(unclosed.line, 8);
     EXPECT_NE(unclosed.message.find("never closed"), std::string::npos) << unclosed.message;

@@ -42,6 +42,8 @@ TEST(ValueReader, SplitsValuesAtCommasAndEveryKindOfLineEnd) {
         {"a quote inside an unquoted value stays", "say \"hi\",x", {"say \"hi\"", "x"}},
         {"a final line end starts no value", "a\r\n", {"a"}},
         {"a trailing comma before the end neither", "a,", {"a"}},
+        {"nor blanks after it", "a,   ", {"a"}},
+        {"nor blanks alone", "   ", {}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> got;
