@@ -1,15 +1,24 @@
-// Reading the largest turn report the model holds, against a bare pass that only splits the same bytes
-// into values. The ratio of the two is what the reader's own work costs; the allocation count shows that
-// only the texts the model keeps are allocated.
+// Reading a turn report as the viewer does (the file's bytes, a fresh model, the whole report), against its
+// floor in the same run: the same bytes read and split at commas and line ends with memchr, which is the
+// least any reader of the format must do. Reports come from the generator and are written to files first,
+// so both sides pay for the file read. The summary prints, per report, the median time of each side over
+// the repetitions and their ratio (goal: 2 or less), and the read's time per byte, which shows whether it
+// grows linearly with the log and with the armies.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "model/TurnReportReader.h"
 #include "tools/reportgen/ReportGenerator.h"
@@ -18,84 +27,162 @@ namespace {
 
 std::atomic<long> allocations{0};
 
-const std::string& largestReport() {
-    static const std::string text = vrk::generateReport(vrk::ReportGenOptions{}).text;
-    return text;
+struct ReportFile {
+    std::string name;  // e.g. "log_4MB"
+    std::string path;
+    std::size_t bytes = 0;
+};
+
+std::vector<ReportFile>& reportFiles() {
+    static std::vector<ReportFile> files;
+    return files;
 }
 
-long countValues(const std::string& text) {
-    vrk::ValueReader in(text);
-    vrk::RawValue value;
-    long n = 0;
-    while (in.next(value) == vrk::ReadStatus::Ok) ++n;
-    return n;
+std::filesystem::path scratchFolder() {
+    return std::filesystem::temp_directory_path() / ("vrk_model_read_bench_" + std::to_string(::getpid()));
 }
 
-void BM_BarePass(benchmark::State& state) {
-    const std::string& text = largestReport();
-    for (auto _ : state) benchmark::DoNotOptimize(countValues(text));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    state.counters["values"] = static_cast<double>(countValues(text));
-}
-
-void BM_ReadTurnReport(benchmark::State& state) {
-    const std::string& text = largestReport();
-    // Into a model that has never held a report, every kept text is a new allocation.
-    long allocationsFresh = 0;
-    {
-        auto fresh = std::make_unique<vrk::GameModel>();
-        const long before = allocations.load();
-        benchmark::DoNotOptimize(vrk::readWholeReport(text, *fresh));
-        allocationsFresh = allocations.load() - before;
+void writeReport(const std::string& name, const vrk::ReportGenOptions& options) {
+    const std::string text = vrk::generateReport(options).text;
+    const std::string path = (scratchFolder() / (name + ".cli")).string();
+    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        reportFiles().push_back({name, path, text.size()});
     }
-    auto model = std::make_unique<vrk::GameModel>();
-    long allocationsInReads = 0;
+}
+
+// The file's bytes, as the viewer takes them before reading.
+std::string readFileBytes(const std::string& path) {
+    std::string bytes;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::fseek(f, 0, SEEK_END);
+        const long size = std::ftell(f);
+        std::fseek(f, 0, SEEK_SET);
+        if (size > 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+        }
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// The floor: every value boundary found, each byte looked at once per separator kind, nothing kept.
+long countSeparatedValues(const std::string& text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    long values = 0;
+    while (p < end) {
+        const char* lineEnd =
+            static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (!lineEnd)
+            lineEnd = end;
+        for (const char* q = p; q < lineEnd; ++values) {
+            const char* comma =
+                static_cast<const char*>(std::memchr(q, ',', static_cast<std::size_t>(lineEnd - q)));
+            q = comma ? comma + 1 : lineEnd;
+        }
+        p = lineEnd + 1;
+    }
+    return values;
+}
+
+void BM_Floor(benchmark::State& state, const ReportFile* file) {
+    long values = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        model->erase();  // the caller's part, as at every load
-        const long before = allocations.load();
-        state.ResumeTiming();
-        auto error = vrk::readWholeReport(text, *model);
-        benchmark::DoNotOptimize(error);
-        state.PauseTiming();
-        allocationsInReads += allocations.load() - before;
-        if (error)
-            state.SkipWithError(error->toString().c_str());
-        state.ResumeTiming();
+        const std::string bytes = readFileBytes(file->path);
+        values = countSeparatedValues(bytes);
+        benchmark::DoNotOptimize(values);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    state.counters["allocs_fresh"] = static_cast<double>(allocationsFresh);
-    state.counters["allocs_reused"] = static_cast<double>(allocationsInReads) /
-                                      static_cast<double>(std::max<int64_t>(1, state.iterations()));
-    state.counters["moves"] = model->MoveCount;
-    state.counters["log_chars"] = static_cast<double>(model->LogText.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file->bytes));
+    state.counters["values"] = static_cast<double>(values);
 }
 
-BENCHMARK(BM_BarePass)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadTurnReport)->Unit(benchmark::kMicrosecond);
+void BM_Read(benchmark::State& state, const ReportFile* file) {
+    long allocationsPerRead = 0;
+    int moves = 0;
+    for (auto _ : state) {
+        const long before = allocations.load(std::memory_order_relaxed);
+        const std::string bytes = readFileBytes(file->path);
+        auto fresh = std::make_unique<vrk::GameModel>();
+        auto error = vrk::readWholeReport(bytes, *fresh);
+        benchmark::DoNotOptimize(error);
+        if (error) {
+            state.SkipWithError(error->toString().c_str());
+            break;
+        }
+        moves = fresh->MoveCount;
+        allocationsPerRead = allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file->bytes));
+    state.counters["allocs"] = static_cast<double>(allocationsPerRead);
+    state.counters["moves"] = moves;
+}
 
-// Prints the ratio of the whole read to the bare pass once both have run.
+// Keeps the time of every repetition, aggregates aside, and prints the medians side by side at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
-                timePerIteration_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+                times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        auto bare = timePerIteration_.find("BM_BarePass");
-        auto read = timePerIteration_.find("BM_ReadTurnReport");
-        if (bare == timePerIteration_.end() || read == timePerIteration_.end() || bare->second <= 0)
-            return;
-        std::printf("report: %zu bytes; whole read / bare pass = %.2f (goal: 3 or less)\n",
-                    largestReport().size(), read->second / bare->second);
+        std::printf("\n%-14s %10s %12s %12s %7s %9s\n", "report", "bytes", "floor (us)", "read (us)", "ratio",
+                    "read ns/B");
+        for (const ReportFile& file : reportFiles()) {
+            const double floor = median("floor/" + file.name), read = median("read/" + file.name);
+            if (floor <= 0 || read <= 0)
+                continue;
+            // Times are in the benchmarks' unit, microseconds.
+            std::printf("%-14s %10zu %12.1f %12.1f %7.2f %9.2f\n", file.name.c_str(), file.bytes, floor, read,
+                        read / floor, read * 1000.0 / static_cast<double>(file.bytes));
+        }
+        std::printf("goal: read / floor of 2 or less\n");
     }
 
   private:
-    std::map<std::string, double> timePerIteration_;
+    double median(const std::string& name) {
+        auto found = times_.find(name);
+        if (found == times_.end() || found->second.empty())
+            return 0;
+        std::vector<double> t = found->second;
+        std::sort(t.begin(), t.end());
+        const std::size_t n = t.size();
+        return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> times_;
 };
+
+void registerReports() {
+    std::filesystem::create_directories(scratchFolder());
+    auto with = [](auto change) {
+        vrk::ReportGenOptions o;  // the largest ordinary report: 32 x 32, 250 armies, 500 members
+        change(o);
+        return o;
+    };
+    writeReport("largest", vrk::ReportGenOptions{});
+    writeReport("log_1MB", with([](vrk::ReportGenOptions& o) { o.logChars = 1'000'000; }));
+    writeReport("log_4MB", with([](vrk::ReportGenOptions& o) { o.logChars = 4'000'000; }));
+    writeReport("log_12MB", with([](vrk::ReportGenOptions& o) { o.logChars = 12'000'000; }));
+    for (int armies : {0, 60, 125}) {
+        writeReport("armies_" + std::to_string(armies), with([armies](vrk::ReportGenOptions& o) {
+                        o.armies = armies;
+                        o.members = std::min(o.members, 2 * armies);
+                    }));
+    }
+    for (const ReportFile& file : reportFiles()) {
+        benchmark::RegisterBenchmark(("floor/" + file.name).c_str(), BM_Floor, &file)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("read/" + file.name).c_str(), BM_Read, &file)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+    }
+}
 
 }  // namespace
 
@@ -118,8 +205,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    registerReports();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(scratchFolder(), ignored);
     return 0;
 }

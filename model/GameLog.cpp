@@ -110,6 +110,9 @@ void appendLogValue(std::string_view value, GameModel& model) {
 }
 
 std::optional<ReportError> ParseGameLog(ValueReader& in, GameModel& model) {
+    // The log is most of what is left of the file and rarely longer: room for it at once spares a fresh
+    // model the copies and page faults of a text that grows step by step.
+    model.LogText.reserve(model.LogText.size() + in.bytesLeft());
     std::string_view value;
     for (;;) {
         const ReadStatus status = in.readText(value);

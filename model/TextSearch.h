@@ -17,8 +17,10 @@ inline std::size_t findIgnoringCase(std::string_view text, std::string_view key,
     if (key.empty() || text.size() < key.size())
         return std::string_view::npos;
     const char first = foldCase(key[0]);
+    // For a letter, clearing bit 5 folds exactly its two cases and nothing else onto the capital.
+    const bool firstIsLetter = first >= 'A' && first <= 'Z';
     for (std::size_t i = from; i + key.size() <= text.size(); ++i) {
-        if (foldCase(text[i]) != first)
+        if (firstIsLetter ? (text[i] & ~0x20) != first : foldCase(text[i]) != first)
             continue;
         std::size_t j = 1;
         while (j < key.size() && foldCase(text[i + j]) == foldCase(key[j])) ++j;

@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
+
+#include "model/ByteScan.h"
 
 namespace vrk {
 
@@ -100,58 +103,62 @@ bool parseDecimal(std::string_view text, double& number) {
 }
 
 ReadStatus ValueReader::next(RawValue& value) {
+    const ReadStatus status = advance();
+    if (status != ReadStatus::EndOfFile)
+        value = last_;
+    return status;
+}
+
+// Fills last_ in place: the typed reads take the value from there without a copy.
+ReadStatus ValueReader::advance() {
     const std::size_t size = text_.size();
-    while (pos_ < size && text_[pos_] == ' ') ++pos_;
+    const char* const data = text_.data();
+    while (pos_ < size && data[pos_] == ' ') ++pos_;
     // Blanks at the very end are no value: running out after them is running out before them.
     if (pos_ >= size)
         return ReadStatus::EndOfFile;
 
+    RawValue& value = last_;
     value.line = line_;
     value.begin = pos_;
-    ReadStatus status = ReadStatus::Ok;
-    if (pos_ < size && text_[pos_] == '"') {
+    if (data[pos_] == '"') {
         const std::size_t first = pos_ + 1;
-        std::size_t i = first;
         // A quoted text may hold line ends; they still count as lines of the file.
-        while (i < size && text_[i] != '"') {
-            const char c = text_[i];
-            if (c == '\n' || (c == '\r' && (i + 1 >= size || text_[i + 1] != '\n')))
-                ++line_;
-            ++i;
+        std::size_t i = findAnyOf3(data, first, size, '"', '\n', '\r');
+        while (i < size && data[i] != '"') {
+            if (data[i] == '\n' || i + 1 >= size || data[i + 1] != '\n')
+                ++line_;  // LF, or a CR that no LF follows
+            i = findAnyOf3(data, i + 1, size, '"', '\n', '\r');
         }
         value.quoted = true;
         value.text = text_.substr(first, i - first);
         if (i >= size) {
-            status = ReadStatus::UnclosedQuote;
             pos_ = size;
             value.end = size;
-            last_ = value;
-            return status;
+            return ReadStatus::UnclosedQuote;
         }
         pos_ = i + 1;
         value.end = pos_;
         // Anything between the closing quote and the separator is not part of the value.
-        while (pos_ < size && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
+        pos_ = findAnyOf3(data, pos_, size, ',', '\n', '\r');
     } else {
-        std::size_t i = pos_;
-        while (i < size && text_[i] != ',' && text_[i] != '\r' && text_[i] != '\n') ++i;
+        const std::size_t i = findAnyOf3(data, pos_, size, ',', '\n', '\r');
         value.quoted = false;
         value.text = trimSpaces(text_.substr(pos_, i - pos_));
         value.end = i;
         pos_ = i;
     }
     if (pos_ < size) {
-        const char separator = text_[pos_++];
+        const char separator = data[pos_++];
         if (separator == '\r') {
             ++line_;
-            if (pos_ < size && text_[pos_] == '\n')
+            if (pos_ < size && data[pos_] == '\n')
                 ++pos_;
         } else if (separator == '\n') {
             ++line_;
         }
     }
-    last_ = value;
-    return status;
+    return ReadStatus::Ok;
 }
 
 int ValueReader::lastLine() const {
@@ -160,22 +167,20 @@ int ValueReader::lastLine() const {
 }
 
 ReadStatus ValueReader::readText(std::string_view& text) {
-    RawValue value;
-    const ReadStatus status = next(value);
+    const ReadStatus status = advance();
     if (status != ReadStatus::Ok)
         return status;
-    text = value.text;
+    text = last_.text;
     return ReadStatus::Ok;
 }
 
 template <typename Int>
 ReadStatus ValueReader::readWhole(Int& number) {
-    RawValue value;
-    const ReadStatus status = next(value);
+    const ReadStatus status = advance();
     if (status != ReadStatus::Ok)
         return status;
     // Most values are a few plain digits, perhaps with a minus sign; they need no general conversion.
-    const std::string_view t = value.text;
+    const std::string_view t = last_.text;
     const std::size_t first = !t.empty() && t[0] == '-' ? 1 : 0;
     if (t.size() > first && t.size() - first <= 9) {
         int64_t digits = 0;
@@ -211,12 +216,11 @@ ReadStatus ValueReader::readInt32(int32_t& number) {
 }
 
 ReadStatus ValueReader::readSingle(float& number) {
-    RawValue value;
-    const ReadStatus status = next(value);
+    const ReadStatus status = advance();
     if (status != ReadStatus::Ok)
         return status;
     double parsed = 0;
-    if (!parseDecimal(value.text, parsed))
+    if (!parseDecimal(last_.text, parsed))
         return ReadStatus::NotANumber;
     if (!std::isfinite(parsed) || std::fabs(parsed) > std::numeric_limits<float>::max())
         return ReadStatus::OutOfRange;
@@ -225,10 +229,10 @@ ReadStatus ValueReader::readSingle(float& number) {
 }
 
 ReadStatus ValueReader::readReportValue(ReportValueView& result) {
-    RawValue value;
-    const ReadStatus status = next(value);
+    const ReadStatus status = advance();
     if (status != ReadStatus::Ok)
         return status;
+    const RawValue& value = last_;
     result.text = value.text;
     result.number = 0;
     if (value.quoted) {

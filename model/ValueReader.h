@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -66,10 +67,12 @@ class ValueReader {
     const RawValue& last() const { return last_; }
     bool atEnd() const { return pos_ >= text_.size(); }
     std::size_t position() const { return pos_; }
+    std::size_t bytesLeft() const { return text_.size() - std::min(pos_, text_.size()); }
     // The line on which the text ends, for a fault found at its end (a final line end starts no new line).
     int lastLine() const;
 
   private:
+    ReadStatus advance();
     template <typename Int>
     ReadStatus readWhole(Int& number);
 
