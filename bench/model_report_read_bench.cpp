@@ -123,6 +123,9 @@ void BM_Read(benchmark::State& state, const ReportFile* file) {
 // Keeps the time of every repetition, aggregates aside, and prints the medians side by side at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    // Plain text, so that the figures can be kept in a note as they are printed.
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
