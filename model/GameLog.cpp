@@ -1,6 +1,8 @@
 #include "model/GameLog.h"
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/MovementEntries.h"
 #include "model/TextSearch.h"
@@ -49,45 +51,79 @@ ChunkClass classify(std::string_view remainder, bool soldiersFollow) {
     return ChunkClass::Other;
 }
 
-// Offset of the last "<BR>Sold", in any letter case, in a log value; npos when there is none.
-std::size_t lastSoldiersTag(std::string_view value) {
-    constexpr std::string_view tag = "<BR>Sold";
-    std::size_t found = std::string_view::npos;
-    for (std::size_t i = value.find('<'); i != std::string_view::npos; i = value.find('<', i + 1))
-        if (startsWithIgnoringCase(value.substr(i), tag))
-            found = i;
-    return found;
-}
+constexpr std::string_view SoldiersTag = "<BR>Sold";
+
+// A piece of text between tags: its offset in the value (past a ">" that begins it) and its length.
+struct Chunk {
+    std::size_t begin;
+    std::size_t length;
+};
+
+// The chunks of one log value, with the offset of its last "<BR>Sold" in any letter case. Found in one
+// walk over the value, since a "<BR>Sold" makes every chunk in front of it a movement.
+class ValueChunks {
+  public:
+    explicit ValueChunks(std::string_view value) {
+        const std::size_t n = value.size();
+        const char* const v = value.data();
+        std::size_t r = 0;  // the remainder of the value begins here
+        while (r < n) {
+            if (v[r] == '<') {
+                // A tag runs to the first ">"; every "<" on the way may begin the soldiers tag.
+                std::size_t k = r;
+                for (; k < n && v[k] != '>'; ++k)
+                    if (v[k] == '<' && startsWithIgnoringCase(value.substr(k), SoldiersTag))
+                        lastSoldiers_ = k;
+                if (k >= n)
+                    return;  // a tag left open drops the rest of the value
+                r = k + 1;
+                continue;
+            }
+            const void* lt = std::memchr(v + r, '<', n - r);
+            const std::size_t st = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - v) : n;
+            if (!lt && v[r] == '#')
+                return;
+            // Only a ">" at the very start of the remainder is dropped.
+            const std::size_t begin = v[r] == '>' ? r + 1 : r;
+            add({begin, st - begin});
+            r = st;
+        }
+    }
+
+    std::size_t size() const { return count_; }
+    const Chunk& operator[](std::size_t i) const { return i < Inline ? inline_[i] : more_[i - Inline]; }
+    bool soldiersFollow(const Chunk& chunk) const {
+        return lastSoldiers_ != std::string_view::npos && lastSoldiers_ >= chunk.begin;
+    }
+
+  private:
+    // A log value holds a few chunks; only an unusual one needs room beyond these.
+    static constexpr std::size_t Inline = 16;
+
+    void add(Chunk chunk) {
+        if (count_ < Inline)
+            inline_[count_] = chunk;
+        else
+            more_.push_back(chunk);
+        ++count_;
+    }
+
+    Chunk inline_[Inline];
+    std::vector<Chunk> more_;
+    std::size_t count_ = 0;
+    std::size_t lastSoldiers_ = std::string_view::npos;
+};
 
 }  // namespace
 
 void appendLogValue(std::string_view value, GameModel& model) {
     std::string& log = model.LogText;
-    // Every chunk in front of a "<BR>Sold" of the value is a movement chunk; one search per value finds the
-    // last of them.
-    const std::size_t lastSoldiers = lastSoldiersTag(value);
-    std::string_view rest = value;
-    while (!rest.empty()) {
-        std::size_t st = rest.find('<');
-        if (st == 0) {
-            const std::size_t en = rest.find('>');
-            if (en == std::string_view::npos)
-                break;  // a tag left open drops the rest of the value
-            rest.remove_prefix(en + 1);
-            continue;
-        }
-        if (st == std::string_view::npos) {
-            if (rest.front() == '#')
-                break;
-            st = rest.size();
-        }
-        if (rest.front() == '>') {
-            rest.remove_prefix(1);
-            --st;
-        }
-        const std::size_t restOffset = static_cast<std::size_t>(rest.data() - value.data());
-        const bool soldiersFollow = lastSoldiers != std::string_view::npos && lastSoldiers >= restOffset;
-        switch (classify(rest, soldiersFollow)) {
+    const ValueChunks chunks(value);
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        const Chunk& chunk = chunks[i];
+        // The remainder from the chunk on, tags and later chunks included, is what a movement line reads.
+        const std::string_view rest = value.substr(chunk.begin);
+        switch (classify(rest, chunks.soldiersFollow(chunk))) {
             case ChunkClass::Movement:
                 log += CrLf;
                 ParseMovement(rest, model);
@@ -103,9 +139,8 @@ void appendLogValue(std::string_view value, GameModel& model) {
             case ChunkClass::Other:
                 break;
         }
-        log.append(rest.substr(0, st));
+        log.append(value.data() + chunk.begin, chunk.length);
         log += ' ';
-        rest.remove_prefix(st);
     }
 }
 
