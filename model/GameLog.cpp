@@ -1,5 +1,6 @@
 #include "model/GameLog.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,14 +40,25 @@ constexpr ChunkPrefix ChunkPrefixes[] = {
     {"You conqu", ChunkClass::Result},
 };
 
+// The prefixes by their first character, each list in table order, so that a chunk is compared only with
+// the few that can match it.
+struct PrefixesByFirstChar {
+    std::array<std::vector<ChunkPrefix>, 256> lists;
+    PrefixesByFirstChar() {
+        for (const ChunkPrefix& prefix : ChunkPrefixes)
+            lists[static_cast<unsigned char>(prefix.text[0])].push_back(prefix);
+    }
+};
+
 ChunkClass classify(std::string_view remainder, bool soldiersFollow) {
     if (soldiersFollow)
         return ChunkClass::Movement;
     // A lone ">" leaves nothing to class.
     if (remainder.empty())
         return ChunkClass::Other;
-    for (const ChunkPrefix& prefix : ChunkPrefixes)
-        if (prefix.text[0] == remainder[0] && remainder.starts_with(prefix.text))
+    static const PrefixesByFirstChar prefixes;
+    for (const ChunkPrefix& prefix : prefixes.lists[static_cast<unsigned char>(remainder[0])])
+        if (remainder.starts_with(prefix.text))
             return prefix.chunkClass;
     return ChunkClass::Other;
 }
