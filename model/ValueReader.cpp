@@ -148,17 +148,46 @@ ReadStatus ValueReader::advance() {
         value.end = i;
         pos_ = i;
     }
+    skipSeparator();
+    return ReadStatus::Ok;
+}
+
+void ValueReader::skipSeparator() {
+    const std::size_t size = text_.size();
     if (pos_ < size) {
-        const char separator = data[pos_++];
+        const char separator = text_[pos_++];
         if (separator == '\r') {
             ++line_;
-            if (pos_ < size && data[pos_] == '\n')
+            if (pos_ < size && text_[pos_] == '\n')
                 ++pos_;
         } else if (separator == '\n') {
             ++line_;
         }
     }
-    return ReadStatus::Ok;
+}
+
+bool ValueReader::readPlainWhole(int64_t& number) {
+    const std::size_t size = text_.size();
+    const char* const data = text_.data();
+    std::size_t i = pos_;
+    const bool negative = i < size && data[i] == '-';
+    if (negative)
+        ++i;
+    const std::size_t digitsBegin = i;
+    // Nine digits at most, so that the number fits whatever field it is meant for before its range check.
+    int64_t digits = 0;
+    while (i < size && isDigit(data[i]) && i - digitsBegin < 9) digits = digits * 10 + (data[i++] - '0');
+    if (i == digitsBegin || (i < size && data[i] != ',' && data[i] != '\r' && data[i] != '\n'))
+        return false;
+    last_.line = line_;
+    last_.begin = pos_;
+    last_.end = i;
+    last_.quoted = false;
+    last_.text = text_.substr(pos_, i - pos_);
+    pos_ = i;
+    skipSeparator();
+    number = negative ? -digits : digits;
+    return true;
 }
 
 int ValueReader::lastLine() const {
@@ -176,6 +205,12 @@ ReadStatus ValueReader::readText(std::string_view& text) {
 
 template <typename Int>
 ReadStatus ValueReader::readWhole(Int& number) {
+    if (int64_t plain = 0; readPlainWhole(plain)) {
+        if (plain < std::numeric_limits<Int>::min() || plain > std::numeric_limits<Int>::max())
+            return ReadStatus::OutOfRange;
+        number = static_cast<Int>(plain);
+        return ReadStatus::Ok;
+    }
     const ReadStatus status = advance();
     if (status != ReadStatus::Ok)
         return status;
@@ -216,6 +251,10 @@ ReadStatus ValueReader::readInt32(int32_t& number) {
 }
 
 ReadStatus ValueReader::readSingle(float& number) {
+    if (int64_t plain = 0; readPlainWhole(plain)) {
+        number = static_cast<float>(plain);
+        return ReadStatus::Ok;
+    }
     const ReadStatus status = advance();
     if (status != ReadStatus::Ok)
         return status;
@@ -229,6 +268,13 @@ ReadStatus ValueReader::readSingle(float& number) {
 }
 
 ReadStatus ValueReader::readReportValue(ReportValueView& result) {
+    if (int64_t plain = 0; readPlainWhole(plain)) {
+        result.kind = ReportValue::Kind::Number;
+        result.text = last_.text;
+        // "-0" stays the negative zero that a general conversion gives.
+        result.number = plain == 0 && result.text[0] == '-' ? -0.0 : static_cast<double>(plain);
+        return ReadStatus::Ok;
+    }
     const ReadStatus status = advance();
     if (status != ReadStatus::Ok)
         return status;

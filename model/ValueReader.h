@@ -73,6 +73,10 @@ class ValueReader {
 
   private:
     ReadStatus advance();
+    void skipSeparator();
+    // Most values of a report are an optional minus sign and a few digits right before a separator; such a
+    // value is read here without the general path. False, with nothing consumed, for any other value.
+    bool readPlainWhole(int64_t& number);
     template <typename Int>
     ReadStatus readWhole(Int& number);
 
