@@ -50,6 +50,17 @@ struct PrefixesByFirstChar {
     }
 };
 
+// Whether `text` begins with `prefix`, whose first byte is known to match: the prefixes are a few bytes
+// long, shorter than the call of a general comparison.
+bool matchesAfterFirstByte(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (std::size_t i = 1; i < prefix.size(); ++i)
+        if (text[i] != prefix[i])
+            return false;
+    return true;
+}
+
 ChunkClass classify(std::string_view remainder, bool soldiersFollow) {
     if (soldiersFollow)
         return ChunkClass::Movement;
@@ -58,7 +69,7 @@ ChunkClass classify(std::string_view remainder, bool soldiersFollow) {
         return ChunkClass::Other;
     static const PrefixesByFirstChar prefixes;
     for (const ChunkPrefix& prefix : prefixes.lists[static_cast<unsigned char>(remainder[0])])
-        if (remainder.starts_with(prefix.text))
+        if (matchesAfterFirstByte(remainder, prefix.text))
             return prefix.chunkClass;
     return ChunkClass::Other;
 }
