@@ -32,7 +32,7 @@ TEST(GameLog, BuildsThePlainLogFromTheValues) {
     struct Case {
         const char* what;
         std::vector<std::string> lines;
-        const char* log;
+        std::string log;
     } cases[] = {
         {"empty and blank values add nothing", {"", "   ", "\"   \""}, ""},
         {"tags add nothing", {"<B></B><BR>"}, ""},
@@ -64,6 +64,23 @@ TEST(GameLog, BuildsThePlainLogFromTheValues) {
          {"Turno 3", "x<I>y</I><br>soldati: 5"},
          "Turno 3 \r\nx \r\ny soldati: 5 "},
         {"the marker with more text is not the marker", {"<<<CITTA>>> extra"}, "> extra "},
+        {"an empty tag", {"a<>b"}, "a b "},
+        {"a lone < at the end of a value", {"abc<", "d"}, "abc d "},
+        {"a <BR>Sold that begins inside another tag",
+         {"Turno 3", "x<I<BR>Soldati: 5"},
+         "Turno 3 \r\nx Soldati: 5 "},
+        {"a <BR>Sold after more chunks than a value usually has",
+         {"Turno 3",
+          [] {
+              std::string v;
+              for (int i = 0; i < 20; ++i) v += "w<B>";
+              return v + "<BR>Soldati: 5";
+          }()},
+         [] {
+             std::string log = "Turno 3 ";
+             for (int i = 0; i < 20; ++i) log += "\r\nw ";
+             return log + "Soldati: 5 ";
+         }()},
     };
     for (const Case& c : cases) EXPECT_EQ(parseLog(c.lines).LogText, c.log) << c.what;
 }

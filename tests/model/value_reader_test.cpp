@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,107 @@ std::vector<Split> split(std::string_view text) {
     return values;
 }
 
+// The value syntax read one byte at a time, the plainest way there is, to hold the reader's faster scans
+// against.
+std::vector<RawValue> splitByteByByte(std::string_view text, int& lastLine) {
+    std::vector<RawValue> values;
+    std::size_t pos = 0;
+    int line = 1;
+    auto isLineEnd = [&](std::size_t i) {
+        return text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
+    };
+    for (;;) {
+        while (pos < text.size() && text[pos] == ' ') ++pos;
+        if (pos >= text.size())
+            break;
+        RawValue v;
+        v.line = line;
+        v.begin = pos;
+        if (text[pos] == '"') {
+            std::size_t i = pos + 1;
+            for (; i < text.size() && text[i] != '"'; ++i)
+                if (isLineEnd(i))
+                    ++line;
+            v.quoted = true;
+            v.text = text.substr(pos + 1, i - pos - 1);
+            if (i >= text.size()) {
+                v.end = pos = text.size();
+                values.push_back(v);
+                break;
+            }
+            v.end = pos = i + 1;
+            while (pos < text.size() && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n') ++pos;
+        } else {
+            std::size_t i = pos;
+            while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') ++i;
+            std::size_t first = pos, last = i;
+            while (first < last && text[first] == ' ') ++first;
+            while (last > first && text[last - 1] == ' ') --last;
+            v.text = text.substr(first, last - first);
+            v.end = pos = i;
+        }
+        values.push_back(v);
+        if (pos < text.size()) {
+            if (text[pos] != ',')
+                ++line;
+            pos += text.compare(pos, 2, "\r\n") == 0 ? 2 : 1;
+        }
+    }
+    const bool endsWithLineEnd = !text.empty() && (text.back() == '\n' || text.back() == '\r');
+    lastLine = endsWithLineEnd && line > 1 ? line - 1 : line;
+    return values;
+}
+
 }  // namespace
+
+TEST(ValueReader, FastScansAgreeWithAByteByByteReading) {
+    // Separators and quotes at every offset within and across the 8- and 16-byte steps of the scans, long
+    // quoted texts with line ends in them, plain numbers and numbers that only the general path reads.
+    std::mt19937 rng(11);
+    const std::string pieces[] = {",",
+                                  "\r\n",
+                                  "\n",
+                                  "\r",
+                                  "\"",
+                                  " ",
+                                  "7",
+                                  "-12",
+                                  "123456789",
+                                  "1234567890",
+                                  "2.5",
+                                  "x",
+                                  "abcdefghijklmnopqrstu"};
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int n = std::uniform_int_distribution<int>(0, 40)(rng); n > 0; --n)
+            text += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(rng)];
+        int expectedLastLine = 0;
+        const std::vector<RawValue> expected = splitByteByByte(text, expectedLastLine);
+
+        ValueReader in(text);
+        RawValue v;
+        std::size_t k = 0;
+        ReadStatus status = ReadStatus::Ok;
+        for (; (status = in.next(v)) != ReadStatus::EndOfFile; ++k) {
+            ASSERT_LT(k, expected.size()) << text;
+            EXPECT_EQ(v.text, expected[k].text) << "value " << k << " of " << text;
+            EXPECT_EQ(v.quoted, expected[k].quoted) << "value " << k << " of " << text;
+            EXPECT_EQ(v.line, expected[k].line) << "value " << k << " of " << text;
+            EXPECT_EQ(v.begin, expected[k].begin) << "value " << k << " of " << text;
+            EXPECT_EQ(v.end, expected[k].end) << "value " << k << " of " << text;
+            if (status == ReadStatus::UnclosedQuote)
+                break;
+        }
+        EXPECT_EQ(k + (status == ReadStatus::UnclosedQuote), expected.size()) << text;
+        EXPECT_EQ(in.lastLine(), expectedLastLine) << text;
+
+        // A typed read takes its value the same way, whichever path reads it.
+        ValueReader typed(text);
+        ReportValueView value;
+        for (std::size_t i = 0; i < expected.size() && typed.readReportValue(value) == ReadStatus::Ok; ++i)
+            EXPECT_EQ(value.text, expected[i].text) << "value " << i << " of " << text;
+    }
+}
 
 TEST(ValueReader, SplitsValuesAtCommasAndEveryKindOfLineEnd) {
     struct Case {
