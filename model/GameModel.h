@@ -51,6 +51,8 @@ struct CellRecord {
     int16_t TopOwner = 0;
     int16_t Battle = 0;  // 1 victory, -1 defeat, anything else none
     int16_t Defense = 0;
+
+    bool operator==(const CellRecord&) const = default;
 };
 
 struct ArmyRecord {
@@ -62,12 +64,15 @@ struct ArmyRecord {
     int16_t FirstMember = 0;  // 0 = no member list
     int16_t LastMember = 0;   // -1 = no member list
 
+    bool operator==(const ArmyRecord&) const = default;
     bool hasMembers() const { return FirstMember >= 1; }
 };
 
 struct MemberRecord {
     int16_t TroopType = 0;  // 0 = leader
     int32_t Count = 0;      // 0 = not given
+
+    bool operator==(const MemberRecord&) const = default;
 };
 
 struct PlayerRecord {
@@ -77,12 +82,16 @@ struct PlayerRecord {
     int16_t Territories = 0;
     int16_t Cities = 0;
     int16_t Mines = 0;
+
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 struct MoveRecord {
     std::string Path;  // compass letters, first step first
     int16_t Col = 0;   // destination, 0-based
     double Row = 0;
+
+    bool operator==(const MoveRecord&) const = default;
 };
 
 // Element 0, the leader, is always "Leader"; 1..67 come from the troop-type names file and survive loads.
