@@ -192,6 +192,9 @@ TEST(Limits, LargestAcceptedAndFirstRefusedValueOfEachLimit) {
         {"soldiers 2147483648 with blanks",
          with([](ReportText& r) { r.cells = "150,1,1,0, 2147483648 ,0,0\r\n"; }),
          refusedWith("soldier count of cell A1, 2147483648, is beyond the 32-bit range")},
+        {"soldiers of 19 digits with blanks",
+         with([](ReportText& r) { r.cells = "150,1,1,0, 9999999999999999999 ,0,0\r\n"; }),
+         refusedWith("soldier count of cell A1, 9999999999999999999, is beyond the 32-bit range")},
         {"relation code 2147483647", with([](ReportText& r) { r.relations = "0,2147483647,2,3\r\n"; }),
          readAnd([](GameModel& m) {
              return expectEqual(m.Players[2].Relation, 2147483647, "player 2's relation");
