@@ -152,44 +152,6 @@ ReadStatus ValueReader::advance() {
     return ReadStatus::Ok;
 }
 
-void ValueReader::skipSeparator() {
-    const std::size_t size = text_.size();
-    if (pos_ < size) {
-        const char separator = text_[pos_++];
-        if (separator == '\r') {
-            ++line_;
-            if (pos_ < size && text_[pos_] == '\n')
-                ++pos_;
-        } else if (separator == '\n') {
-            ++line_;
-        }
-    }
-}
-
-bool ValueReader::readPlainWhole(int64_t& number) {
-    const std::size_t size = text_.size();
-    const char* const data = text_.data();
-    std::size_t i = pos_;
-    const bool negative = i < size && data[i] == '-';
-    if (negative)
-        ++i;
-    const std::size_t digitsBegin = i;
-    // Nine digits at most, so that the number fits whatever field it is meant for before its range check.
-    int64_t digits = 0;
-    while (i < size && isDigit(data[i]) && i - digitsBegin < 9) digits = digits * 10 + (data[i++] - '0');
-    if (i == digitsBegin || (i < size && data[i] != ',' && data[i] != '\r' && data[i] != '\n'))
-        return false;
-    last_.line = line_;
-    last_.begin = pos_;
-    last_.end = i;
-    last_.quoted = false;
-    last_.text = text_.substr(pos_, i - pos_);
-    pos_ = i;
-    skipSeparator();
-    number = negative ? -digits : digits;
-    return true;
-}
-
 int ValueReader::lastLine() const {
     const bool endsWithLineEnd = !text_.empty() && (text_.back() == '\n' || text_.back() == '\r');
     return pos_ >= text_.size() && endsWithLineEnd && line_ > 1 ? line_ - 1 : line_;
@@ -204,13 +166,7 @@ ReadStatus ValueReader::readText(std::string_view& text) {
 }
 
 template <typename Int>
-ReadStatus ValueReader::readWhole(Int& number) {
-    if (int64_t plain = 0; readPlainWhole(plain)) {
-        if (plain < std::numeric_limits<Int>::min() || plain > std::numeric_limits<Int>::max())
-            return ReadStatus::OutOfRange;
-        number = static_cast<Int>(plain);
-        return ReadStatus::Ok;
-    }
+ReadStatus ValueReader::readWholeInGeneral(Int& number) {
     const ReadStatus status = advance();
     if (status != ReadStatus::Ok)
         return status;
@@ -243,12 +199,8 @@ ReadStatus ValueReader::readWhole(Int& number) {
     return ReadStatus::Ok;
 }
 
-ReadStatus ValueReader::readInt16(int16_t& number) {
-    return readWhole(number);
-}
-ReadStatus ValueReader::readInt32(int32_t& number) {
-    return readWhole(number);
-}
+template ReadStatus ValueReader::readWholeInGeneral(int16_t&);
+template ReadStatus ValueReader::readWholeInGeneral(int32_t&);
 
 ReadStatus ValueReader::readSingle(float& number) {
     if (int64_t plain = 0; readPlainWhole(plain)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "model/ReportValue.h"
@@ -57,8 +58,8 @@ class ValueReader {
 
     // Any value reads as a text.
     ReadStatus readText(std::string_view& text);
-    ReadStatus readInt16(int16_t& number);
-    ReadStatus readInt32(int32_t& number);
+    ReadStatus readInt16(int16_t& number) { return readWhole(number); }
+    ReadStatus readInt32(int32_t& number) { return readWhole(number); }
     ReadStatus readSingle(float& number);
     // A quoted value is a text, an unquoted decimal number a number, nothing an empty value, and anything
     // else a text.
@@ -78,12 +79,63 @@ class ValueReader {
     // value is read here without the general path. False, with nothing consumed, for any other value.
     bool readPlainWhole(int64_t& number);
     template <typename Int>
-    ReadStatus readWhole(Int& number);
+    ReadStatus readWhole(Int& number) {
+        if (int64_t plain = 0; readPlainWhole(plain)) {
+            if (plain < std::numeric_limits<Int>::min() || plain > std::numeric_limits<Int>::max())
+                return ReadStatus::OutOfRange;
+            number = static_cast<Int>(plain);
+            return ReadStatus::Ok;
+        }
+        return readWholeInGeneral(number);
+    }
+    template <typename Int>
+    ReadStatus readWholeInGeneral(Int& number);
 
     std::string_view text_;
     std::size_t pos_ = 0;
     int line_ = 1;
     RawValue last_;
 };
+
+// The reads that nearly every value takes are here, where their callers can inline them.
+
+inline void ValueReader::skipSeparator() {
+    const std::size_t size = text_.size();
+    if (pos_ < size) {
+        const char separator = text_[pos_++];
+        if (separator == '\r') {
+            ++line_;
+            if (pos_ < size && text_[pos_] == '\n')
+                ++pos_;
+        } else if (separator == '\n') {
+            ++line_;
+        }
+    }
+}
+
+inline bool ValueReader::readPlainWhole(int64_t& number) {
+    const std::size_t size = text_.size();
+    const char* const data = text_.data();
+    std::size_t i = pos_;
+    const bool negative = i < size && data[i] == '-';
+    if (negative)
+        ++i;
+    const std::size_t digitsBegin = i;
+    // Nine digits at most, so that the number fits whatever field it is meant for before its range check.
+    int64_t digits = 0;
+    while (i < size && data[i] >= '0' && data[i] <= '9' && i - digitsBegin < 9)
+        digits = digits * 10 + (data[i++] - '0');
+    if (i == digitsBegin || (i < size && data[i] != ',' && data[i] != '\r' && data[i] != '\n'))
+        return false;
+    last_.line = line_;
+    last_.begin = pos_;
+    last_.end = i;
+    last_.quoted = false;
+    last_.text = text_.substr(pos_, i - pos_);
+    pos_ = i;
+    skipSeparator();
+    number = negative ? -digits : digits;
+    return true;
+}
 
 }  // namespace vrk
