@@ -102,7 +102,7 @@ std::string battleLog() {
     ReportGenOptions options;
     options.logChars = 32000;
     GameModel model;
-    if (readTurnReport(generateReport(options).text, model))
+    if (readWholeReport(generateReport(options).text, model))
         return {};
     const char* const keywords[] = {"VITTORIA", "VICTORY", "SCONFITTA", "DEFEAT ", "ATTACK DEFEAT"};
     std::string log;
