@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ByteScan.h"
 #include "model/MovementEntries.h"
 #include "model/TextSearch.h"
 
@@ -102,9 +103,8 @@ class ValueChunks {
                 r = k + 1;
                 continue;
             }
-            const void* lt = std::memchr(v + r, '<', n - r);
-            const std::size_t st = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - v) : n;
-            if (!lt && v[r] == '#')
+            const std::size_t st = findAnyOf3(v, r, n, '<', '<', '<');
+            if (st == n && v[r] == '#')
                 return;
             // Only a ">" at the very start of the remainder is dropped.
             const std::size_t begin = v[r] == '>' ? r + 1 : r;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vrk {
 
@@ -19,7 +24,23 @@ inline std::size_t findIgnoringCase(std::string_view text, std::string_view key,
     const char first = foldCase(key[0]);
     // For a letter, clearing bit 5 folds exactly its two cases and nothing else onto the capital.
     const bool firstIsLetter = first >= 'A' && first <= 'Z';
-    for (std::size_t i = from; i + key.size() <= text.size(); ++i) {
+    const std::size_t lastStart = text.size() - key.size();
+    for (std::size_t i = from; i <= lastStart; ++i) {
+#if defined(__SSE2__)
+        // Sixteen candidates for the first character at a time.
+        if (firstIsLetter && i + 16 <= text.size()) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            const int hits = _mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_and_si128(chunk, _mm_set1_epi8(~0x20)), _mm_set1_epi8(first)));
+            if (hits == 0) {
+                i += 15;
+                continue;
+            }
+            i += static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+            if (i > lastStart)
+                break;
+        }
+#endif
         if (firstIsLetter ? (text[i] & ~0x20) != first : foldCase(text[i]) != first)
             continue;
         std::size_t j = 1;
