@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,15 +42,31 @@ constexpr ChunkPrefix ChunkPrefixes[] = {
     {"You conqu", ChunkClass::Result},
 };
 
-// The prefixes by their first character, each list in table order, so that a chunk is compared only with
-// the few that can match it.
-struct PrefixesByFirstChar {
-    std::array<std::vector<ChunkPrefix>, 256> lists;
+// The prefixes grouped by their first character, in table order within a group, so that a chunk is
+// compared only with the few that can match it.
+class PrefixesByFirstChar {
+  public:
     PrefixesByFirstChar() {
+        std::array<std::size_t, 257> count{};
         for (const ChunkPrefix& prefix : ChunkPrefixes)
-            lists[static_cast<unsigned char>(prefix.text[0])].push_back(prefix);
+            ++count[static_cast<unsigned char>(prefix.text[0]) + 1];
+        for (std::size_t c = 1; c < begin_.size(); ++c) begin_[c] = begin_[c - 1] + count[c];
+        std::array<std::size_t, 256> next{};
+        for (std::size_t c = 0; c < next.size(); ++c) next[c] = begin_[c];
+        for (const ChunkPrefix& prefix : ChunkPrefixes)
+            sorted_[next[static_cast<unsigned char>(prefix.text[0])]++] = prefix;
     }
+    std::span<const ChunkPrefix> startingWith(char c) const {
+        const auto u = static_cast<unsigned char>(c);
+        return {sorted_.data() + begin_[u], begin_[u + 1] - begin_[u]};
+    }
+
+  private:
+    std::array<ChunkPrefix, std::size(ChunkPrefixes)> sorted_{};
+    std::array<std::size_t, 257> begin_{};
 };
+
+const PrefixesByFirstChar Prefixes;
 
 // Whether `text` begins with `prefix`, whose first byte is known to match: the prefixes are a few bytes
 // long, shorter than the call of a general comparison.
@@ -68,8 +85,7 @@ ChunkClass classify(std::string_view remainder, bool soldiersFollow) {
     // A lone ">" leaves nothing to class.
     if (remainder.empty())
         return ChunkClass::Other;
-    static const PrefixesByFirstChar prefixes;
-    for (const ChunkPrefix& prefix : prefixes.lists[static_cast<unsigned char>(remainder[0])])
+    for (const ChunkPrefix& prefix : Prefixes.startingWith(remainder[0]))
         if (matchesAfterFirstByte(remainder, prefix.text))
             return prefix.chunkClass;
     return ChunkClass::Other;

@@ -140,7 +140,8 @@ ReadStatus ValueReader::advance() {
         pos_ = i + 1;
         value.end = pos_;
         // Anything between the closing quote and the separator is not part of the value.
-        pos_ = findAnyOf3(data, pos_, size, ',', '\n', '\r');
+        if (pos_ < size && data[pos_] != ',' && data[pos_] != '\r' && data[pos_] != '\n')
+            pos_ = findAnyOf3(data, pos_, size, ',', '\n', '\r');
     } else {
         const std::size_t i = findAnyOf3(data, pos_, size, ',', '\n', '\r');
         value.quoted = false;
