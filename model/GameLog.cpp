@@ -1,7 +1,6 @@
 #include "model/GameLog.h"
 
 #include <array>
-#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
