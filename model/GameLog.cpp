@@ -167,12 +167,10 @@ void appendLogValue(std::string_view value, GameModel& model) {
                 ParseMovement(rest, model);
                 break;
             case ChunkClass::Total:
-                log += CrLf;
-                log += "    ";
+                log += std::string_view("\r\n    ");  // a line of its own, indented by four
                 break;
             case ChunkClass::Result:
-                log += CrLf;
-                log += CrLf;
+                log += std::string_view("\r\n\r\n");
                 break;
             case ChunkClass::Other:
                 break;
