@@ -5,6 +5,12 @@
 
 namespace vrk {
 
+StatusBoxPlaces statusBoxesOver(const TwipsRect& header) {
+    const double w = header.width;
+    return {{header.left, header.top, 0.3 * w, header.height},
+            {w - 0.3 * w, header.top, 0.3 * w, header.height}};
+}
+
 PanelArrangement arrangePanel(double panelWidthTwips, double panelHeightTwips, int showLog) {
     const double h0 = PanelHeaderHeightTwips;
     const double h1 = PanelHeaderHeightTwips;
@@ -14,10 +20,9 @@ PanelArrangement arrangePanel(double panelWidthTwips, double panelHeightTwips, i
     PanelArrangement a;
     a.logShown = showLog != 0;
     a.header0 = {0, 0, w, h0};
-    // The relation and battle boxes cover the outer 30 % of the "Cell Info" header each, so that its
-    // caption stays readable between them.
-    a.lblStato = {a.header0.left, a.header0.top, 0.3 * w, h0};
-    a.lblBattaglia = {w - 0.3 * w, a.header0.top, 0.3 * w, h0};
+    const StatusBoxPlaces boxes = statusBoxesOver(a.header0);
+    a.lblStato = boxes.lblStato;
+    a.lblBattaglia = boxes.lblBattaglia;
     if (!a.logShown) {
         a.view = {a.header0.left, h0, w, p - h0 - h1};
         a.header1 = {0, p - h1, w, h1};

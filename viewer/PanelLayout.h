@@ -32,6 +32,14 @@ inline constexpr double ImgBtnPreviewHeightTwips = 255;
 inline constexpr double PointsPerPixel = 0.75;
 inline constexpr double TwipsPerPoint = 20;
 
+// The relation and battle boxes cover the left and the right 30 % of a header each, so that its caption
+// stays readable between them.
+struct StatusBoxPlaces {
+    TwipsRect lblStato;
+    TwipsRect lblBattaglia;
+};
+StatusBoxPlaces statusBoxesOver(const TwipsRect& header);
+
 // Where every control of the side panel stands for a panel of the given size (twips) in the given mode
 // (0 cell information, anything else the game log). The view is the one the mode shows; the other keeps its
 // place and only takes the panel's width.

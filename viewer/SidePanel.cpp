@@ -82,20 +82,6 @@ QTextEdit* makeView(QWidget* parent, const QString& name) {
     return view;
 }
 
-QLabel* makeStatusBox(QWidget* parent, const QString& name) {
-    auto* box = new QLabel(parent);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(arial9());
-    box->setFrameStyle(QFrame::Box | QFrame::Plain);
-    box->setLineWidth(1);
-    setBackColor(*box, systemColor(SystemColor::Window));
-    setForeColor(*box, systemColor(SystemColor::WindowText));
-    // Moves over the boxes leave the map's scroll bars alone.
-    box->setAttribute(Qt::WA_NoMousePropagation);
-    return box;
-}
-
 ClickableLabel* makeImageButton(QWidget* parent, const QString& name, const QPixmap& face) {
     auto* button = new ClickableLabel(parent);
     button->setObjectName(name);

@@ -33,4 +33,19 @@ void setBattleBox(QLabel& box, int16_t battle) {
     }
 }
 
+QLabel* makeStatusBox(QWidget* parent, const QString& name) {
+    auto* box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    box->setFont(font);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setLineWidth(1);
+    setBackColor(*box, systemColor(SystemColor::Window));
+    setForeColor(*box, systemColor(SystemColor::WindowText));
+    box->setAttribute(Qt::WA_NoMousePropagation);
+    return box;
+}
+
 }  // namespace vrk

@@ -3,11 +3,17 @@
 #include <cstdint>
 
 class QLabel;
+class QString;
+class QWidget;
 
 namespace vrk {
 
 // The two small boxes that tell a cell's relation to the player and whether a battle was fought there.
 void setRelationBox(QLabel& box, int32_t relation);
 void setBattleBox(QLabel& box, int16_t battle);
+
+// A relation or battle box as it starts: a single border, centred Arial 9 in the window-text colour on the
+// window colour, no caption, shown. Pointer moves over it go no further than the box.
+QLabel* makeStatusBox(QWidget* parent, const QString& name);
 
 }  // namespace vrk

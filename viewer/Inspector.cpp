@@ -1,0 +1,100 @@
+#include "viewer/Inspector.h"
+
+#include <QLabel>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "viewer/RichTextCopy.h"
+#include "viewer/StatusBoxes.h"
+#include "viewer/SystemColors.h"
+#include "viewer/ToolWindow.h"
+
+namespace vrk {
+
+namespace {
+
+// The client area and the controls as laid out at design time, in twips.
+constexpr double DesignWidthTwips = 2745;
+constexpr double DesignHeightTwips = 6075;
+constexpr TwipsRect DesignLblInfo{0, 0, 2655, 255};
+constexpr TwipsRect DesignLblStato{0, 0, 615, 255};
+constexpr TwipsRect DesignLblBattaglia{2040, 0, 615, 255};
+constexpr TwipsRect DesignRtfInfo{0, 240, 2715, 3615};
+
+}  // namespace
+
+Inspector::Inspector(QWidget* parent) : QWidget(parent, ToolWindowFlags) {
+    setObjectName(QStringLiteral("frmInfo"));
+    setWindowTitle(QStringLiteral("VRK - Inspector"));
+    // Closing unloads the window; the next left click creates it again at its design place and size.
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    rtfInfo_ = new QTextEdit(this);
+    rtfInfo_->setObjectName(QStringLiteral("rtfInfo"));
+    rtfInfo_->setReadOnly(true);
+    setBackColor(*rtfInfo_, systemColor(SystemColor::WindowText));
+    setForeColor(*rtfInfo_, Qt::white);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    rtfInfo_->setFont(font);
+
+    lblInfo_ = makeToolHeader(*this, QStringLiteral("GameCell Info"));
+    // The two boxes lie in front of the header, over its two ends.
+    lblStato_ = makeStatusBox(this, QStringLiteral("lblStato"));
+    lblBattaglia_ = makeStatusBox(this, QStringLiteral("lblBattaglia"));
+
+    placeTwips(*lblInfo_, DesignLblInfo);
+    placeTwips(*lblStato_, DesignLblStato);
+    placeTwips(*lblBattaglia_, DesignLblBattaglia);
+    placeTwips(*rtfInfo_, DesignRtfInfo);
+    const PixelRect client = toPixels({0, 0, DesignWidthTwips, DesignHeightTwips}, TwipsPerPixel);
+    resize(client.width, client.height);
+
+    openAtScreenBottomLeft(*this);
+}
+
+void Inspector::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void Inspector::Form_Resize() {
+    // The factors apply to the window's outer size; the header keeps its design left, top and height.
+    const ToolWindowArrangement a = arrangeToolWindow(width() * TwipsPerPixel, height() * TwipsPerPixel,
+                                                      DesignLblInfo, DesignRtfInfo.left);
+    placeTwips(*lblInfo_, a.header);
+    placeTwips(*rtfInfo_, a.text);
+    const StatusBoxPlaces boxes = statusBoxesOver(a.header);
+    placeTwips(*lblStato_, boxes.lblStato);
+    placeTwips(*lblBattaglia_, boxes.lblBattaglia);
+}
+
+QString inspectorCaption(int col, int row) {
+    return QStringLiteral("[ ") + QChar(char16_t(u'A' + col)) + QLatin1Char(',') + QString::number(row + 1) +
+           QStringLiteral(" ]   ");
+}
+
+Inspector& ShowInspector(QPointer<Inspector>& frmInfo, QWidget* owner, const InspectedCell& cell,
+                         const QTextDocument& rich2) {
+    if (!frmInfo)
+        frmInfo = new Inspector(owner);
+    Inspector& window = *frmInfo;
+    window.setWindowTitle(inspectorCaption(cell.col, cell.row));
+
+    QTextEdit& text = *window.rtfInfo();
+    showRichCopy(text, rich2);
+    colourWholeText(*text.document(), Qt::white);
+    // An empty selection at the start, which also scrolls the text back to its first line.
+    text.setTextCursor(QTextCursor(text.document()));
+
+    setRelationBox(*window.lblStato(), cell.relation);
+    setBattleBox(*window.lblBattaglia(), cell.battle);
+
+    window.show();
+    window.raise();
+    return window;
+}
+
+}  // namespace vrk
