@@ -20,6 +20,7 @@
 #include "model/CellDescription.h"
 #include "model/LogStyleSettings.h"
 #include "viewer/Commands.h"
+#include "viewer/Inspector.h"
 #include "viewer/LogColoring.h"
 #include "viewer/LogWindow.h"
 #include "viewer/MapView.h"
@@ -28,6 +29,7 @@
 #include "viewer/RegularFile.h"
 #include "viewer/ReportLoader.h"
 #include "viewer/SidePanel.h"
+#include "viewer/StatusBoxes.h"
 
 namespace vrk {
 
@@ -202,6 +204,9 @@ QAction* MainWindow::MenuPopUp(int index) const {
 }
 LogWindow* MainWindow::frmInfoLog() const {
     return frmInfoLog_;
+}
+Inspector* MainWindow::frmInfo() const {
+    return frmInfo_;
 }
 
 // ---- Sizes
@@ -579,21 +584,18 @@ void MainWindow::gamemap_MouseMove(double xPt, double yPt) {
 }
 
 void MainWindow::ShowCellStatus(int col, int row) {
-    int32_t relation = 0;
-    int16_t battle = 0;
-    // Beyond the model's 32 by 32 cells (the label margin of a map that wide) there is no record: it shows
-    // as an empty one.
-    if (col >= 0 && col < MaxCols && row >= 0 && row < MaxRows) {
-        const CellRecord& cell = model_->cell(col, row);
-        relation = model_->player(cell.Owner).Relation;
-        battle = cell.Battle;
-    }
-    frmLogs_->ShowCellStatus(rich2_, relation, battle);
+    const CellStatus status = cellStatus(*model_, col, row);
+    frmLogs_->ShowCellStatus(rich2_, status.relation, status.battle);
 }
 
 void MainWindow::gamemap_MouseDown(int button, double /*xPt*/, double /*yPt*/, QPointF globalPos) {
-    if (button == MapView::RightButton)
+    if (button == MapView::RightButton) {
         PopUp_->popup(globalPos.toPoint());
+    } else if (button == MapView::LeftButton && MapLoaded_) {
+        // The cell the pointer entered last, not the one under the click.
+        const CellStatus status = cellStatus(*model_, CurX_, CurY_);
+        ShowInspector(frmInfo_, this, {CurX_, CurY_, status.relation, status.battle}, rich2_);
+    }
 }
 
 void MainWindow::Form_MouseMove() {

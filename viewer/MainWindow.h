@@ -28,6 +28,7 @@ class QToolButton;
 
 namespace vrk {
 
+class Inspector;
 class LogWindow;
 class MapView;
 class SidePanel;
@@ -121,6 +122,8 @@ class MainWindow : public QMainWindow {
     QAction* MenuPopUp(int index) const;
     // Null until the first colouring of a game log or the first command that shows it.
     LogWindow* frmInfoLog() const;
+    // Null until the first left click on the map with a report loaded, and again once the user closed it.
+    Inspector* frmInfo() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -196,6 +199,7 @@ class MainWindow : public QMainWindow {
     std::vector<QAction*> MenuPopUp_;
 
     QPointer<LogWindow> frmInfoLog_;
+    QPointer<Inspector> frmInfo_;
 };
 
 }  // namespace vrk

@@ -2,10 +2,19 @@
 
 #include <QLabel>
 
+#include "model/GameModel.h"
+
 #include "mapdraw/RelationColors.h"
 #include "viewer/SystemColors.h"
 
 namespace vrk {
+
+CellStatus cellStatus(const GameModel& model, int col, int row) {
+    if (col < 0 || col >= MaxCols || row < 0 || row >= MaxRows)
+        return {};
+    const CellRecord& cell = model.cell(col, row);
+    return {model.player(cell.Owner).Relation, cell.Battle};
+}
 
 void setRelationBox(QLabel& box, int32_t relation) {
     if (const RelationLook* look = relationLook(relation)) {
