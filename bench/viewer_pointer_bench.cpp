@@ -1,7 +1,9 @@
 // The pointer entering a cell: the cell is found, its description built and shown with its boxes, entered
 // from its neighbour every time. Measured for the fullest cell a report can hold (defense factor, owner,
-// city, 15 armies with 495 members between them; goal: under a millisecond) and for an ordinary one (3 armies
-// of 4 members).
+// city, 15 armies with 495 members between them) and for an ordinary one (3 armies of 4 members); goal for
+// both: under a millisecond. A left click in the fullest cell fills the inspector with it (goal: under two
+// milliseconds). The window is shown, and each measure includes the painting that the move or the click
+// leaves for the event loop.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "viewer/MainWindow.h"
@@ -49,34 +52,58 @@ void moveTo(vrk::MainWindow& window, double xPt, double yPt) {
     QApplication::sendEvent(window.gamemap(), &move);
 }
 
-void BM_PointerEntersACell(benchmark::State& state) {
-    QTemporaryDir dir;
+void leftClickAt(vrk::MainWindow& window, double xPt, double yPt) {
+    const QPointF at(xPt * 4 / 3, yPt * 4 / 3);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.gamemap(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.gamemap(), &release);
+}
+
+// Runs what the last event left for the event loop: the repaints.
+void settle() {
+    QCoreApplication::processEvents();
+}
+
+// A shown window with the report of that many armies in A1 loaded, or null with the reason given.
+std::unique_ptr<vrk::MainWindow> windowWithArmies(benchmark::State& state, const QTemporaryDir& dir,
+                                                  SilentServices& services, int armies, int membersEach) {
     const QString path = dir.filePath("fullest.cli");
     QFile file(path);
-    const std::string report =
-        reportWithArmies(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const std::string report = reportWithArmies(armies, membersEach);
     if (!file.open(QIODevice::WriteOnly)) {
         state.SkipWithError("cannot write the report");
-        return;
+        return nullptr;
     }
     file.write(report.data(), static_cast<qint64>(report.size()));
     file.close();
-
-    SilentServices services;
-    vrk::MainWindow window(path, dir.path(), services);
-    window.Form_Load();
-    if (!window.MapLoaded()) {
+    auto window = std::make_unique<vrk::MainWindow>(path, dir.path(), services);
+    window->Form_Load();
+    if (!window->MapLoaded()) {
         state.SkipWithError("the report was refused");
-        return;
+        return nullptr;
     }
+    settle();
+    return window;
+}
+
+void BM_PointerEntersACell(benchmark::State& state) {
+    QTemporaryDir dir;
+    SilentServices services;
+    const std::unique_ptr<vrk::MainWindow> window = windowWithArmies(
+        state, dir, services, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!window)
+        return;
     for (auto _ : state) {
-        moveTo(window, 60, 20);  // B1
+        moveTo(*window, 60, 20);  // B1
+        settle();
         const auto start = std::chrono::steady_clock::now();
-        moveTo(window, 20, 20);  // A1
+        moveTo(*window, 20, 20);  // A1
+        settle();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    state.counters["description_chars"] = static_cast<double>(window.rich2().characterCount());
+    state.counters["description_chars"] = static_cast<double>(window->description().size());
 }
 BENCHMARK(BM_PointerEntersACell)
     ->ArgNames({"armies", "members"})
@@ -84,6 +111,26 @@ BENCHMARK(BM_PointerEntersACell)
     ->Args({3, 4})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+void BM_LeftClickShowsTheFullestCellInTheInspector(benchmark::State& state) {
+    QTemporaryDir dir;
+    SilentServices services;
+    const std::unique_ptr<vrk::MainWindow> window = windowWithArmies(state, dir, services, 15, 33);
+    if (!window)
+        return;
+    moveTo(*window, 60, 20);
+    moveTo(*window, 20, 20);
+    leftClickAt(*window, 20, 20);  // opens the inspector; the clicks measured refill it
+    settle();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        leftClickAt(*window, 20, 20);
+        settle();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+BENCHMARK(BM_LeftClickShowsTheFullestCellInTheInspector)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

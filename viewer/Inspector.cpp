@@ -1,11 +1,8 @@
 #include "viewer/Inspector.h"
 
 #include <QLabel>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
 
-#include "viewer/RichTextCopy.h"
+#include "viewer/DescriptionView.h"
 #include "viewer/StatusBoxes.h"
 #include "viewer/SystemColors.h"
 #include "viewer/ToolWindow.h"
@@ -30,15 +27,8 @@ Inspector::Inspector(QWidget* parent) : QWidget(parent, ToolWindowFlags) {
     // Closing unloads the window; the next left click creates it again at its design place and size.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    rtfInfo_ = new QTextEdit(this);
-    rtfInfo_->setObjectName(QStringLiteral("rtfInfo"));
-    rtfInfo_->setReadOnly(true);
-    setBackColor(*rtfInfo_, systemColor(SystemColor::WindowText));
-    setForeColor(*rtfInfo_, Qt::white);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    rtfInfo_->setFont(font);
+    // White on black in bold Arial 8.25, the description's own look.
+    rtfInfo_ = makeDescriptionView(this, QStringLiteral("rtfInfo"));
 
     lblInfo_ = makeToolHeader(*this, QStringLiteral("GameCell Info"));
     // The two boxes lie in front of the header, over its two ends.
@@ -77,17 +67,13 @@ QString inspectorCaption(int col, int row) {
 }
 
 Inspector& ShowInspector(QPointer<Inspector>& frmInfo, QWidget* owner, const InspectedCell& cell,
-                         const QTextDocument& rich2) {
+                         const QString& description) {
     if (!frmInfo)
         frmInfo = new Inspector(owner);
     Inspector& window = *frmInfo;
     window.setWindowTitle(inspectorCaption(cell.col, cell.row));
 
-    QTextEdit& text = *window.rtfInfo();
-    showRichCopy(text, rich2);
-    colourWholeText(*text.document(), Qt::white);
-    // An empty selection at the start, which also scrolls the text back to its first line.
-    text.setTextCursor(QTextCursor(text.document()));
+    window.rtfInfo()->setPlainText(description);
 
     setRelationBox(*window.lblStato(), cell.relation);
     setBattleBox(*window.lblBattaglia(), cell.battle);

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 class QLabel;
-class QTextDocument;
-class QTextEdit;
 
 namespace vrk {
+
+class DescriptionView;
 
 // frmInfo: keeps the description of one cell in view while the pointer moves on over the map. It opens at
 // the screen's bottom-left corner and deletes itself when closed; the next left click creates it anew.
@@ -22,7 +22,7 @@ class Inspector : public QWidget {
     QLabel* lblInfo() const { return lblInfo_; }
     QLabel* lblStato() const { return lblStato_; }
     QLabel* lblBattaglia() const { return lblBattaglia_; }
-    QTextEdit* rtfInfo() const { return rtfInfo_; }
+    DescriptionView* rtfInfo() const { return rtfInfo_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,7 +30,7 @@ class Inspector : public QWidget {
   private:
     void Form_Resize();
 
-    QTextEdit* rtfInfo_;
+    DescriptionView* rtfInfo_;
     QLabel* lblInfo_;
     QLabel* lblStato_;
     QLabel* lblBattaglia_;
@@ -47,10 +47,10 @@ struct InspectedCell {
 // The caption naming the cell, "[ C,4 ]   " for the third column and the fourth row.
 QString inspectorCaption(int col, int row);
 
-// Fills the inspector with the cell and the description built in rich2, creating it first when it is not
-// open (under owner, which it stays in front of), and shows it without blocking the main window. An open
-// inspector keeps its place and size.
+// Fills the inspector with the cell and its description (the text of rich2), creating it first when it is
+// not open (under owner, which it stays in front of), and shows it without blocking the main window. An
+// open inspector keeps its place and size.
 Inspector& ShowInspector(QPointer<Inspector>& frmInfo, QWidget* owner, const InspectedCell& cell,
-                         const QTextDocument& rich2);
+                         const QString& description);
 
 }  // namespace vrk

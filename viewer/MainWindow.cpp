@@ -20,6 +20,7 @@
 #include "model/CellDescription.h"
 #include "model/LogStyleSettings.h"
 #include "viewer/Commands.h"
+#include "viewer/DescriptionView.h"
 #include "viewer/Inspector.h"
 #include "viewer/LogColoring.h"
 #include "viewer/LogWindow.h"
@@ -70,10 +71,7 @@ MainWindow::MainWindow(QString mapFile, QString programDir, PlatformServices& se
     setWindowIcon(QIcon(QStringLiteral(":/ui/program.png")));
 
     applyLogStyle(LogStyleSettings{}, rich1_);
-    QFont descriptionFont(QStringLiteral("Arial"));
-    descriptionFont.setPointSizeF(8.25);
-    descriptionFont.setBold(true);
-    rich2_.setDefaultFont(descriptionFont);
+    rich2_.setUndoRedoEnabled(false);
 
     createControls();
     createMenus();
@@ -390,7 +388,7 @@ void MainWindow::forgetPointerCell() {
     CurY_ = 0;
     InfoCellX_ = 0;
     InfoCellY_ = 0;
-    rich2_.setPlainText(QString());
+    setDescription(QString());
 }
 
 void MainWindow::Form_Unload(int16_t& /*cancel*/) {
@@ -578,14 +576,28 @@ void MainWindow::gamemap_MouseMove(double xPt, double yPt) {
     if (c < model_->NCols && r < model_->NRows && (c != InfoCellX_ || r != InfoCellY_)) {
         InfoCellX_ = c;
         InfoCellY_ = r;
-        rich2_.setPlainText(plainTextOf(describeCell(*model_, c, r)));
+        setDescription(plainTextOf(describeCell(*model_, c, r)));
     }
     ShowCellStatus(c, r);
 }
 
+void MainWindow::setDescription(const QString& text) {
+    description_ = text;
+    // The views show the text itself; the rich-text box is made only when something reads it.
+    rich2Stale_ = true;
+}
+
+const QTextDocument& MainWindow::rich2() const {
+    if (rich2Stale_) {
+        fillDescriptionDocument(rich2_, description_);
+        rich2Stale_ = false;
+    }
+    return rich2_;
+}
+
 void MainWindow::ShowCellStatus(int col, int row) {
     const CellStatus status = cellStatus(*model_, col, row);
-    frmLogs_->ShowCellStatus(rich2_, status.relation, status.battle);
+    frmLogs_->ShowCellStatus(description_, status.relation, status.battle);
 }
 
 void MainWindow::gamemap_MouseDown(int button, double /*xPt*/, double /*yPt*/, QPointF globalPos) {
@@ -594,7 +606,7 @@ void MainWindow::gamemap_MouseDown(int button, double /*xPt*/, double /*yPt*/, Q
     } else if (button == MapView::LeftButton && MapLoaded_) {
         // The cell the pointer entered last, not the one under the click.
         const CellStatus status = cellStatus(*model_, CurX_, CurY_);
-        ShowInspector(frmInfo_, this, {CurX_, CurY_, status.relation, status.battle}, rich2_);
+        ShowInspector(frmInfo_, this, {CurX_, CurY_, status.relation, status.battle}, description_);
     }
 }
 

@@ -85,7 +85,10 @@ class MainWindow : public QMainWindow {
     void setMapFile(const QString& path) { MapFile_ = path; }
     int CurX() const { return CurX_; }
     int CurY() const { return CurY_; }
-    QTextDocument& rich2() { return rich2_; }
+    // The description of the cell described last, lines ended by '\n'.
+    const QString& description() const { return description_; }
+    // The same as the hidden rich-text box, made when something asks for it.
+    const QTextDocument& rich2() const;
     QTextDocument& Rich1() { return rich1_; }
     double Rich1Left() const { return rich1Left_; }
     double Rich1Width() const { return rich1Width_; }
@@ -140,6 +143,7 @@ class MainWindow : public QMainWindow {
     void fillMovementList();
     void enableReportCommands();
     void forgetPointerCell();
+    void setDescription(const QString& text);
     void layOutScrollBars(double verticalSlackPt);
     void resizeWindowTwips(double widthTwips, double heightTwips);
     int menuBarHeightPx() const;
@@ -173,7 +177,9 @@ class MainWindow : public QMainWindow {
     int InfoCellY_ = 0;
 
     QTextDocument rich1_;
-    QTextDocument rich2_;
+    QString description_;
+    mutable QTextDocument rich2_;
+    mutable bool rich2Stale_ = true;
     PictureLists pictures_;
 
     QWidget* clientArea_ = nullptr;

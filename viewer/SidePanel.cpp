@@ -2,12 +2,12 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <functional>
 
 #include "mapdraw/PictureList.h"
+#include "viewer/DescriptionView.h"
 #include "viewer/PanelLayout.h"
 #include "viewer/RichTextCopy.h"
 #include "viewer/StatusBoxes.h"
@@ -70,16 +70,21 @@ QLabel* makeHeader(QWidget* parent, const QString& name, const QString& caption)
     return header;
 }
 
+template <typename View>
+View* tracked(View* view) {
+    view->viewport()->setMouseTracking(true);
+    // Its own moves are reported from the viewport; the frame must not report them a second time.
+    view->setAttribute(Qt::WA_NoMousePropagation);
+    return view;
+}
+
 QTextEdit* makeView(QWidget* parent, const QString& name) {
     auto* view = new QTextEdit(parent);
     view->setObjectName(name);
     view->setReadOnly(true);
     setBackColor(*view, systemColor(SystemColor::WindowText));
     setForeColor(*view, Qt::white);
-    view->viewport()->setMouseTracking(true);
-    // Its own moves are reported from the viewport; the frame must not report them a second time.
-    view->setAttribute(Qt::WA_NoMousePropagation);
-    return view;
+    return tracked(view);
 }
 
 ClickableLabel* makeImageButton(QWidget* parent, const QString& name, const QPixmap& face) {
@@ -103,7 +108,7 @@ SidePanel::SidePanel(const PictureList& buttonFaces, QWidget* parent)
 
     header_[0] = makeHeader(this, QStringLiteral("Label1_0"), QStringLiteral("Cell Info"));
     header_[1] = makeHeader(this, QStringLiteral("Label1_1"), QStringLiteral("Game Log"));
-    rtfInfo_ = makeView(this, QStringLiteral("rtfInfo"));
+    rtfInfo_ = tracked(makeDescriptionView(this, QStringLiteral("rtfInfo")));
     rtfLog_ = makeView(this, QStringLiteral("rtfLog"));
     lblStato_ = makeStatusBox(this, QStringLiteral("lblStato"));
     lblBattaglia_ = makeStatusBox(this, QStringLiteral("lblBattaglia"));
@@ -154,8 +159,8 @@ void SidePanel::SwitchLogPanel(int mode) {
     const QColor active = systemColor(SystemColor::ButtonText);
     const QColor inactive = systemColor(SystemColor::InactiveCaption);
 
-    QTextEdit* shown = a.logShown ? rtfLog_ : rtfInfo_;
-    QTextEdit* hidden = a.logShown ? rtfInfo_ : rtfLog_;
+    QWidget* shown = a.logShown ? static_cast<QWidget*>(rtfLog_) : rtfInfo_;
+    QWidget* hidden = a.logShown ? static_cast<QWidget*>(rtfInfo_) : rtfLog_;
     placeFrameChild(*header_[0], a.header0);
     placeFrameChild(*header_[1], a.header1);
     placeFrameChild(*shown, a.view);
@@ -177,20 +182,13 @@ int SidePanel::ShowLog() const {
 }
 
 void SidePanel::rtfInfoInizializza() {
-    QTextDocument* document = rtfInfo_->document();
-    colourWholeText(*document, Qt::white);
-    // The prompt is plain text and takes the look of the box's first character.
-    QTextCursor cursor(document);
-    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    QTextCharFormat format = cursor.charFormat();
-    format.setForeground(QColor(Qt::white));
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(CellInfoPrompt, format);
+    // The prompt is plain text and takes the box's white.
+    rtfInfo_->setPlainText(CellInfoPrompt);
     setBackColor(*lblStato_, Qt::black);
 }
 
-void SidePanel::ShowCellStatus(const QTextDocument& rich2, int32_t relation, int16_t battle) {
-    showRichCopy(*rtfInfo_, rich2, Qt::white);
+void SidePanel::ShowCellStatus(const QString& description, int32_t relation, int16_t battle) {
+    rtfInfo_->setPlainText(description);
     setRelationBox(*lblStato_, relation);
     setBattleBox(*lblBattaglia_, battle);
 }
@@ -199,7 +197,7 @@ void SidePanel::setLog(const QTextDocument& rich1) {
     showRichCopy(*rtfLog_, rich1);
 }
 
-QTextEdit* SidePanel::rtfInfo() const {
+DescriptionView* SidePanel::rtfInfo() const {
     return rtfInfo_;
 }
 QTextEdit* SidePanel::rtfLog() const {

@@ -10,6 +10,7 @@ class QTextEdit;
 
 namespace vrk {
 
+class DescriptionView;
 class PictureList;
 struct TwipsRect;
 
@@ -29,12 +30,12 @@ class SidePanel : public QFrame {
     int ShowLog() const;
     // The prompt shown right after a report is opened, until the pointer enters a cell.
     void rtfInfoInizializza();
-    // Copies rich2 to rtfInfo as rich text in white (rich2 itself stays as it is), sets the two boxes.
-    void ShowCellStatus(const QTextDocument& rich2, int32_t relation, int16_t battle);
+    // rtfInfo shows the cell's description, white from its first line; the two boxes show the cell.
+    void ShowCellStatus(const QString& description, int32_t relation, int16_t battle);
     // rtfLog receives the coloured log's rich text.
     void setLog(const QTextDocument& rich1);
 
-    QTextEdit* rtfInfo() const;
+    DescriptionView* rtfInfo() const;
     QTextEdit* rtfLog() const;
     QLabel* lblStato() const;
     QLabel* lblBattaglia() const;
@@ -55,7 +56,7 @@ class SidePanel : public QFrame {
     QPixmap minimiseFace_;
     QPixmap maximiseFace_;
     QLabel* header_[2];
-    QTextEdit* rtfInfo_;
+    DescriptionView* rtfInfo_;
     QTextEdit* rtfLog_;
     QLabel* lblStato_;
     QLabel* lblBattaglia_;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextEdit>
+#include "viewer/DescriptionView.h"
 
 #include "viewer/MapView.h"
 #include "viewer/SidePanel.h"
@@ -124,10 +125,13 @@ TEST(CellPointer, TheLabelMarginKeepsTheLastTextAndShowsAnEmptyRecordsBoxes) {
     EXPECT_EQ(back(w.frmLogs()->lblStato()), 0x000000u);
     EXPECT_EQ(w.frmLogs()->lblStato()->text(), "");
     EXPECT_FALSE(w.frmLogs()->lblBattaglia()->isVisibleTo(w.frmLogs()));
-    // Back in the cell described last: its boxes again, its text not built anew.
-    w.rich2().setPlainText("kept");
+    // Back in the cell described last: its boxes again, its text not built anew (the hidden box, made
+    // from the text, stays as it was).
+    const int revision = w.rich2().revision();
     pointAtCell(w, 2, 1);
-    EXPECT_EQ(shown(w), "kept");
+    EXPECT_EQ(shown(w), ArmyWithMembersC2);
+    EXPECT_EQ(w.rich2().revision(), revision);
+    EXPECT_EQ(w.rich2().toPlainText(), ArmyWithMembersC2);
     EXPECT_EQ(w.frmLogs()->lblStato()->text(), "War");
     EXPECT_TRUE(w.frmLogs()->lblBattaglia()->isVisibleTo(w.frmLogs()));
 }

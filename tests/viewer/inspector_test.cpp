@@ -4,12 +4,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
+#include "viewer/DescriptionView.h"
 
+#include "view_pixels.h"
 #include "viewer/Inspector.h"
 #include "viewer/SystemColors.h"
 #include "viewer/ToolWindow.h"
@@ -22,20 +21,6 @@ QRgb rgbOf(const QColor& colour) {
 }
 QRgb back(const QWidget* widget) {
     return rgbOf(backColor(*widget));
-}
-
-// A description as the main window builds it: plain text in bold Arial 8.25, here still in another colour.
-void describe(QTextDocument& rich2, const QString& text) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    rich2.setDefaultFont(font);
-    rich2.setPlainText(text);
-    QTextCursor all(&rich2);
-    all.select(QTextCursor::Document);
-    QTextCharFormat red;
-    red.setForeground(QColor(Qt::red));
-    all.mergeCharFormat(red);
 }
 
 bool atScreenBottomLeft(const QWidget& window) {
@@ -86,9 +71,8 @@ TEST(Inspector, IsBuiltAsDesignedAndOpensAtTheScreensBottomLeftCorner) {
         EXPECT_EQ(rgbOf(foreColor(*box)), 0x000000u);
         EXPECT_FALSE(box->isHidden());
     }
-    const QTextEdit* text = window.rtfInfo();
+    const DescriptionView* text = window.rtfInfo();
     EXPECT_EQ(text->objectName(), "rtfInfo");
-    EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(rgbOf(text->palette().color(QPalette::Base)), 0x000000u);
     EXPECT_EQ(text->font().family(), "Arial");
     EXPECT_EQ(text->font().pointSizeF(), 8.25);
@@ -133,10 +117,10 @@ TEST(ToolWindowArrangement, ATextBoxThatWouldBeNegativeHasNoHeight) {
 }
 
 TEST(ShowInspector, FillsTheWindowWithTheCellInTheWindowsOrder) {
-    QTextDocument rich2;
-    describe(rich2, "[ C,4 ]   ALDRIC\n\nowns about:  1 territories\n1 cities and 1 mines\n");
+    QString longText = "[ C,4 ]   ALDRIC\n\nowns about:  1 territories\n1 cities and 1 mines\n";
+    for (int i = 0; i < 120; ++i) longText += "     " + QString::number(i) + " Pikemen\n";
     QPointer<Inspector> frmInfo;
-    Inspector& window = ShowInspector(frmInfo, nullptr, {2, 3, 11, 1}, rich2);
+    Inspector& window = ShowInspector(frmInfo, nullptr, {2, 3, 11, 1}, longText);
     ASSERT_EQ(frmInfo.data(), &window);
 
     EXPECT_EQ(window.windowTitle(), "[ C,4 ]   ");
@@ -144,26 +128,27 @@ TEST(ShowInspector, FillsTheWindowWithTheCellInTheWindowsOrder) {
     EXPECT_FALSE(window.isModal());
     EXPECT_TRUE(atScreenBottomLeft(window));
 
-    // A copy of the text, every character white in bold Arial 8.25, nothing selected, at its start.
-    const QTextEdit* text = window.rtfInfo();
-    EXPECT_EQ(text->toPlainText(), rich2.toPlainText());
-    EXPECT_NE(text->document(), &rich2);
-    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
-        for (auto run = block.begin(); !run.atEnd(); ++run) {
-            const QTextCharFormat format = run.fragment().charFormat();
-            EXPECT_EQ(rgbOf(format.foreground().color()), 0xffffffu);
-            EXPECT_EQ(format.font().family(), "Arial");
-            EXPECT_EQ(format.font().pointSizeF(), 8.25);
-            EXPECT_TRUE(format.font().bold());
-        }
-    EXPECT_FALSE(text->textCursor().hasSelection());
-    EXPECT_EQ(text->textCursor().position(), 0);
+    // The text as given, from its first line, white on black.
+    DescriptionView* text = window.rtfInfo();
+    EXPECT_EQ(text->toPlainText(), longText);
+    EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const test::ViewPixels shown = test::viewPixels(*text->viewport());
+    EXPECT_EQ(shown.coloured, 0);
+    EXPECT_GT(shown.white, 50);
+    EXPECT_LT(shown.firstWhiteRow, 16);
 
     EXPECT_EQ(back(window.lblStato()), 0xff0000u);
     EXPECT_EQ(window.lblStato()->text(), "War");
     EXPECT_FALSE(window.lblBattaglia()->isHidden());
     EXPECT_EQ(back(window.lblBattaglia()), 0x00ff00u);
     EXPECT_EQ(window.lblBattaglia()->text(), "Victory");
+
+    // Scrolled down by the user, refilled by the next click: at the start again.
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    ASSERT_GT(text->verticalScrollBar()->value(), 0);
+    ShowInspector(frmInfo, nullptr, {2, 3, 11, 1}, longText);
+    EXPECT_EQ(text->verticalScrollBar()->value(), 0);
     closeAndDelete(&window);
 }
 
@@ -185,12 +170,10 @@ TEST(ShowInspector, RelationAndBattleBoxesFollowEachCell) {
         {0, 1, 0x000000, "", true, 0x00ff00, "Victory"},  // a cell of nobody
         {13, -2, 0x000000, "", false, 0x00ff00, "Victory"},
     };
-    QTextDocument rich2;
-    describe(rich2, "[ A,1 ]   ");
     QPointer<Inspector> frmInfo;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "relation " << c.relation << ", battle " << c.battle);
-        Inspector& window = ShowInspector(frmInfo, nullptr, {0, 0, c.relation, c.battle}, rich2);
+        Inspector& window = ShowInspector(frmInfo, nullptr, {0, 0, c.relation, c.battle}, "[ A,1 ]   ");
         EXPECT_EQ(back(window.lblStato()), c.relationBack);
         EXPECT_EQ(window.lblStato()->text(), c.relationCaption);
         EXPECT_EQ(window.lblBattaglia()->isVisible(), c.battleShown);
@@ -201,9 +184,8 @@ TEST(ShowInspector, RelationAndBattleBoxesFollowEachCell) {
 }
 
 TEST(ShowInspector, RefillsTheOpenWindowInPlaceAndOpensANewOneAfterItWasClosed) {
-    QTextDocument first, second;
-    describe(first, "[ A,1 ]   (2)   a long first text\nwith a second line\nand a third\n");
-    describe(second, "[ B,2 ]   ");
+    const QString first = "[ A,1 ]   (2)   a long first text\nwith a second line\nand a third\n";
+    const QString second = "[ B,2 ]   ";
     QPointer<Inspector> frmInfo;
     Inspector* window = &ShowInspector(frmInfo, nullptr, {0, 0, 0, 0}, first);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

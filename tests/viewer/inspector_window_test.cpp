@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include "viewer/DescriptionView.h"
 
 #include "mapdraw/Cp1252.h"
 #include "model/CellDescription.h"
@@ -36,14 +36,8 @@ void closeAndDelete(QWidget* window) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString shownText(const QWidget& view) {
-    // The raw text keeps every character as it is (a no-break space stays one); paragraphs become '\n'.
-    const QTextDocument* document = nullptr;
-    if (auto* plain = qobject_cast<const QPlainTextEdit*>(&view))
-        document = plain->document();
-    else if (auto* rich = qobject_cast<const QTextEdit*>(&view))
-        document = rich->document();
-    return document ? document->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')) : QString();
+QString shownText(const DescriptionView& view) {
+    return view.toPlainText();
 }
 QString modelDescription(const MainWindow& w, int col, int row) {
     QString text = fromCp1252(describeCell(w.model(), col, row));

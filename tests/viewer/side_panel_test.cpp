@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -9,9 +10,11 @@
 #include <QTextEdit>
 #include <string>
 #include <vector>
+#include "viewer/DescriptionView.h"
 
 #include "mapdraw/PictureList.h"
 #include "model/GameModel.h"
+#include "view_pixels.h"
 #include "viewer/PanelLayout.h"
 #include "viewer/SidePanel.h"
 #include "viewer/StatusBoxes.h"
@@ -134,7 +137,7 @@ struct Panel {
     Panel() {
         EXPECT_EQ(panel.objectName(), "frmLogs");
         EXPECT_TRUE(header0 && header1 && imgBtnLog && imgBtnPreview);
-        EXPECT_EQ(panel.findChild<QTextEdit*>("rtfInfo"), panel.rtfInfo());
+        EXPECT_EQ(panel.findChild<DescriptionView*>("rtfInfo"), panel.rtfInfo());
         EXPECT_EQ(panel.findChild<QTextEdit*>("rtfLog"), panel.rtfLog());
         EXPECT_EQ(panel.findChild<QLabel*>("lblStato"), panel.lblStato());
         EXPECT_EQ(panel.findChild<QLabel*>("lblBattaglia"), panel.lblBattaglia());
@@ -175,10 +178,9 @@ TEST(SidePanel, BeforeTheFirstArrangementShowsTheDesignLook) {
         EXPECT_FALSE(box->isHidden());
         EXPECT_EQ(box->frameShape(), QFrame::Box);
     }
-    for (QTextEdit* view : {p.panel.rtfInfo(), p.panel.rtfLog()}) {
-        EXPECT_TRUE(view->isReadOnly());
+    EXPECT_TRUE(p.panel.rtfLog()->isReadOnly());
+    for (QWidget* view : {static_cast<QWidget*>(p.panel.rtfInfo()), static_cast<QWidget*>(p.panel.rtfLog())})
         EXPECT_EQ(rgbOf(view->palette().color(QPalette::Base)), Black);
-    }
     EXPECT_TRUE(p.imgBtnLog->toolTip().isEmpty());
     EXPECT_TRUE(p.imgBtnPreview->toolTip().isEmpty());
     EXPECT_EQ(p.panel.ShowLog(), 0);
@@ -375,48 +377,34 @@ std::vector<QTextCharFormat> characterFormats(const QTextDocument& document) {
     return formats;
 }
 
-TEST(SidePanel, ShowCellStatusCopiesTheDescriptionWhiteWithItsFont) {
+TEST(SidePanel, ShowCellStatusShowsTheDescriptionWhiteOnBlackFromItsFirstLine) {
     Panel p;
-    QTextDocument rich2;
-    QFont font("Arial");
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    rich2.setDefaultFont(font);
-    rich2.setPlainText("[ C,4 ]   NORDICI\n\nowns about:  3 territories");
-    QTextCursor red(&rich2);
-    red.setPosition(2);
-    red.setPosition(5, QTextCursor::KeepAnchor);
-    QTextCharFormat redText;
-    redText.setForeground(QColor(Qt::red));
-    red.mergeCharFormat(redText);
+    p.arrange();
+    p.panel.show();
+    DescriptionView* view = p.panel.rtfInfo();
+    QString longText = "[ C,4 ]   NORDICI\n\nowns about:  3 territories\n";
+    for (int i = 0; i < 200; ++i) longText += "     " + QString::number(i) + " Pikemen\n";
+    p.panel.ShowCellStatus(longText, RelationWar, 1);
+    EXPECT_EQ(view->toPlainText(), longText);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    ASSERT_GT(view->verticalScrollBar()->value(), 0);
 
-    p.panel.ShowCellStatus(rich2, RelationWar, 1);
+    // The next cell's text replaces it, shown from its first line, every character as given (a no-break
+    // space stays one).
+    const QString text = QString("[ A,1 ]   ROSSI%1E\n\n100 Archers of Rossi (4 mp)\n").arg(QChar(0xa0));
+    p.panel.ShowCellStatus(text, RelationWar, 1);
+    EXPECT_EQ(view->toPlainText(), text);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view->font().family(), "Arial");
+    EXPECT_EQ(view->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(view->font().bold());
 
-    const QTextDocument* shown = p.panel.rtfInfo()->document();
-    EXPECT_NE(shown, &rich2);
-    EXPECT_EQ(shown->toPlainText(), rich2.toPlainText());
-    const auto formats = characterFormats(*shown);
-    ASSERT_EQ(formats.size(),
-              static_cast<size_t>(rich2.characterCount() - 3));  // less the two breaks and end
-    for (const QTextCharFormat& f : formats) EXPECT_EQ(rgbOf(f.foreground().color()), White);
-    // Only the copy turns white: the window's description keeps its own colours.
-    QTextCursor inRed(&rich2);
-    inRed.setPosition(3);
-    EXPECT_EQ(rgbOf(inRed.charFormat().foreground().color()), rgbOf(QColor(Qt::red)));
-    // The font travels with the text, also when the view's own font changes afterwards.
-    QFont large = p.panel.font();
-    large.setPointSize(20);
-    p.panel.setFont(large);
-    for (const QTextCharFormat& f : characterFormats(*p.panel.rtfInfo()->document())) {
-        EXPECT_EQ(f.font().family(), "Arial");
-        EXPECT_EQ(f.font().pointSizeF(), 8.25);
-        EXPECT_TRUE(f.font().bold());
-    }
-
-    // A later description replaces the earlier one.
-    rich2.setPlainText("[ A,1 ]   ");
-    p.panel.ShowCellStatus(rich2, 0, 0);
-    EXPECT_EQ(p.panel.rtfInfo()->toPlainText(), "[ A,1 ]   ");
+    const test::ViewPixels shown = test::viewPixels(*view->viewport());
+    EXPECT_EQ(shown.coloured, 0);
+    EXPECT_GT(shown.white, 20);
+    EXPECT_GT(shown.black, shown.white);
+    EXPECT_GE(shown.firstWhiteRow, 0);
+    EXPECT_LT(shown.firstWhiteRow, 16);  // the first line at the top
 }
 
 TEST(StatusBoxes, RelationBoxShowsColourAndCaptionOfEachRelation) {
@@ -462,13 +450,12 @@ TEST(StatusBoxes, BattleBoxShowsTheResultOrHidesKeepingItsLastLook) {
 
 TEST(SidePanel, ShowCellStatusSetsTheBoxesFromTheCell) {
     Panel p;
-    QTextDocument rich2;
-    p.panel.ShowCellStatus(rich2, RelationAlly, -1);
+    p.panel.ShowCellStatus("[ A,1 ]   ", RelationAlly, -1);
     EXPECT_EQ(p.panel.lblStato()->text(), "Ally");
     EXPECT_EQ(back(p.panel.lblStato()), 0x00ffffu);
     EXPECT_EQ(p.panel.lblBattaglia()->text(), "Defeat");
     EXPECT_FALSE(p.panel.lblBattaglia()->isHidden());
-    p.panel.ShowCellStatus(rich2, 0, 0);  // the empty record of the label margin
+    p.panel.ShowCellStatus("[ A,1 ]   ", 0, 0);  // the empty record of the label margin
     EXPECT_EQ(p.panel.lblStato()->text(), "");
     EXPECT_EQ(back(p.panel.lblStato()), Black);
     EXPECT_TRUE(p.panel.lblBattaglia()->isHidden());
@@ -476,17 +463,17 @@ TEST(SidePanel, ShowCellStatusSetsTheBoxesFromTheCell) {
 
 TEST(SidePanel, PromptReplacesTheCellInformationWhiteAndBlackensTheRelationBox) {
     Panel p;
-    QTextDocument rich2;
-    rich2.setPlainText("[ B,2 ]   ROSSI");
-    p.panel.ShowCellStatus(rich2, RelationWar, 1);
+    p.arrange();
+    p.panel.show();
+    p.panel.ShowCellStatus("[ B,2 ]   ROSSI", RelationWar, 1);
 
     p.panel.rtfInfoInizializza();
 
     EXPECT_EQ(p.panel.rtfInfo()->toPlainText(),
               "Cliccare su una casella per vedere le informazioni relative.");
-    const auto formats = characterFormats(*p.panel.rtfInfo()->document());
-    ASSERT_FALSE(formats.empty());
-    for (const QTextCharFormat& f : formats) EXPECT_EQ(rgbOf(f.foreground().color()), White);
+    const test::ViewPixels prompt = test::viewPixels(*p.panel.rtfInfo()->viewport());
+    EXPECT_EQ(prompt.coloured, 0);
+    EXPECT_GT(prompt.white, 20);
     EXPECT_EQ(back(p.panel.lblStato()), Black);
     EXPECT_EQ(p.panel.lblStato()->text(), "War");  // the caption stays
     EXPECT_EQ(p.panel.lblBattaglia()->text(), "Victory");
@@ -494,9 +481,12 @@ TEST(SidePanel, PromptReplacesTheCellInformationWhiteAndBlackensTheRelationBox) 
 
     // Also on a panel that has never shown a cell.
     Panel fresh;
+    fresh.arrange();
+    fresh.panel.show();
     fresh.panel.rtfInfoInizializza();
-    for (const QTextCharFormat& f : characterFormats(*fresh.panel.rtfInfo()->document()))
-        EXPECT_EQ(rgbOf(f.foreground().color()), White);
+    const test::ViewPixels freshPrompt = test::viewPixels(*fresh.panel.rtfInfo()->viewport());
+    EXPECT_EQ(freshPrompt.coloured, 0);
+    EXPECT_GT(freshPrompt.white, 20);
 }
 
 TEST(SidePanel, LogViewReceivesACopyOfTheColouredLog) {

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
+#include "viewer/DescriptionView.h"
 
 #include "mapdraw/MapSurface.h"
 #include "viewer/MapView.h"

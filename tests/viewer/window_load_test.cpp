@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
+#include "viewer/DescriptionView.h"
 
 #include "viewer/LogWindow.h"
 #include "viewer/MapView.h"
