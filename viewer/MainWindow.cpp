@@ -429,6 +429,11 @@ void MainWindow::LayoutWindow() {
         gamemap_->setSizePt(gamemap_->widthPt(), gamemap_->heightPt() + full.extraMapHeightPt);
     resizeWindowTwips(full.widthTwips, windowHeightTwips());
     resizeWindowTwips(full.widthTwips, full.heightTwips);
+
+    // Room for the vertical bar between the row labels and the Open button.
+    const int width = startWidthPixels(windowWidthTwips(), limits_.FullMapFormWidth, !VScroll1_->isHidden());
+    if (width != this->width())
+        resizeWindowTwips(width * TwipsPerPixel, windowHeightTwips());
 }
 
 void MainWindow::Form_Resize() {

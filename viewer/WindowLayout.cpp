@@ -109,4 +109,11 @@ int pixelsForTwips(double twips) {
     return static_cast<int>(std::ceil(twips / TwipsPerPixel - 1e-9));
 }
 
+int startWidthPixels(double widthTwips, double fullMapFormWidth, bool verticalBarShown) {
+    const int pixels = pixelsForTwips(widthTwips);
+    if (!verticalBarShown || pixels * TwipsPerPixel < fullMapFormWidth)
+        return pixels;
+    return std::max(0, static_cast<int>(std::ceil(fullMapFormWidth / TwipsPerPixel)) - 1);
+}
+
 }  // namespace vrk

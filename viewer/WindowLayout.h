@@ -84,4 +84,11 @@ ScrollBarsPlan planScrollBars(const ScrollBarsInput& in);
 // Twips to whole pixels, rounded up so that a window is never narrower than the layout asked for.
 int pixelsForTwips(double twips);
 
+// The width in whole pixels that a load gives the window. From full width on, the side panel takes all
+// that the map picture leaves, which puts its left edge (and the Open button) about two points right of
+// the picture: a vertical bar there covers either the button or the second digit of the row labels. With
+// the vertical bar up, the window therefore opens at the last whole pixel below full width, where the
+// panel keeps its 140 points and leaves the bar room between the labels and the button.
+int startWidthPixels(double widthTwips, double fullMapFormWidth, bool verticalBarShown);
+
 }  // namespace vrk
