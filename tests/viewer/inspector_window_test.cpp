@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include "viewer/DescriptionView.h"
 
 #include "mapdraw/Cp1252.h"
@@ -172,6 +174,50 @@ TEST(InspectorWindow, TheFullestCellOfALargeReportReadsAsTheModelDescribesIt) {
     const QString expected = modelDescription(w, fullestCol, fullestRow);
     EXPECT_EQ(shownText(*w.frmLogs()->rtfInfo()), expected);
     EXPECT_EQ(shownText(*w.frmInfo()->rtfInfo()), expected);
+    closeAndDelete(w.frmInfo());
+}
+
+// A1 as full as a report can make a cell: a defense factor, an owner, a city and 15 armies of 33 members
+// each, their owners' names with a no-break space and accented letters; B1 holds nothing but its owner.
+std::string fullestCellReport() {
+    std::string r = "\"VrK\",2,1,0,1,0,0,8,0,0,0\r\n\"Fullest\",30,999\r\n";
+    for (int p = 1; p <= 8; ++p)
+        r += std::to_string(p) +
+             ",\"  J\xe9r\xf4me\xa0"
+             "de la " +
+             std::to_string(p) +
+             "e Arm\xe9"
+             "e  \"\r\n";
+    r += "150,1,1,10,99999,9999,-2\r\n150,1,2,0,0,0,0\r\n\"<<<CITTA>>>\"\r\n";
+    r += "\"Fortezza di Varnholt\",1,10,1,1,9999,999,25\r\n";
+    for (int id = 1; id <= 15; ++id) {
+        r += std::to_string(id) + ",5,1,1," + std::to_string(1 + id % 8) + ",3300,12,0,9,0,33";
+        for (int m = 0; m < 33; ++m)
+            r += "," + std::to_string(m % 67) + "," + std::to_string(m % 5 ? 100 + m : 0);
+        r += "\r\n";
+    }
+    r += "0,1,2,3\r\n1,2,3,1\r\n";
+    return r;
+}
+
+TEST(InspectorWindow, TheFullestPossibleCellReadsCharacterForCharacterInBothViews) {
+    WindowFixture f;
+    MainWindow& w = f.startWith(fullestCellReport());
+    ASSERT_TRUE(w.MapLoaded());
+    pointAtCell(w, 1, 0);
+    click(w, Qt::LeftButton, 0, 0);
+    ASSERT_NE(w.frmInfo(), nullptr);
+    const QString expected = modelDescription(w, 0, 0);
+    ASSERT_GT(expected.count(QLatin1Char('\n')), 500);
+    ASSERT_TRUE(expected.contains(QChar(0xa0)));
+    EXPECT_EQ(shownText(*w.frmLogs()->rtfInfo()), expected);
+    EXPECT_EQ(shownText(*w.frmInfo()->rtfInfo()), expected);
+    EXPECT_EQ(w.frmLogs()->rtfInfo()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(w.frmInfo()->rtfInfo()->verticalScrollBar()->value(), 0);
+    // The hidden rich-text form holds the same text, white in the description's font.
+    EXPECT_EQ(w.rich2().toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), expected);
+    EXPECT_EQ(w.rich2().defaultFont().family(), "Arial");
+    EXPECT_TRUE(w.rich2().defaultFont().bold());
     closeAndDelete(w.frmInfo());
 }
 
