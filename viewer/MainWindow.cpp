@@ -298,7 +298,8 @@ void MainWindow::Form_Load() {
             services_.beep();
         services_.showMessage(this, PlatformServices::MessageIcon::Critical, loadErrorText(error));
         if (error.kind == LoadError::Kind::NotFound) {
-            services_.endProgram();
+            int16_t cancel = 0;
+            Form_Unload(cancel);
             return;
         }
         // The window keeps what it showed; at a first start that is the empty frame.
@@ -392,11 +393,12 @@ void MainWindow::forgetPointerCell() {
 }
 
 void MainWindow::Form_Unload(int16_t& /*cancel*/) {
+    // A battle-marker run waiting in a pause must not let any more commands run once the program ends.
+    closing_ = true;
     services_.endProgram();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    closing_ = true;
     int16_t cancel = 0;
     Form_Unload(cancel);
     event->accept();

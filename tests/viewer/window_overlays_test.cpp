@@ -206,6 +206,18 @@ TEST(WindowOverlays, AWindowClosedInAPauseStopsTheMarkers) {
     EXPECT_EQ(f.services.pointer, Pointer::Default);
 }
 
+TEST(WindowOverlays, AReloadWhoseFileIsGoneEndsTheProgramAndStopsTheMarkers) {
+    WindowFixture f;
+    MainWindow& w = f.startWith(SmallReport);
+    const QImage firstOnly = withMarkers(mapOf(w).copy(), w, 1);
+    duringFirstPause([&] { f.reload(f.dir.filePath("gone.cli")); });
+    w.mnuActionsSub_Click(3);
+    ASSERT_EQ(f.services.programEnds, 1);
+    // The program is ending: no further pause may let the user's commands run.
+    EXPECT_EQ(mapOf(w), firstOnly);
+    EXPECT_EQ(f.services.pointer, Pointer::Default);
+}
+
 TEST(WindowOverlays, AWindowDestroyedInAPauseIsNotTouchedAgain) {
     WindowFixture f;
     f.startWith(SmallReport);
