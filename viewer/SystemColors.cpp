@@ -12,9 +12,10 @@ struct SchemeEntry {
 };
 
 constexpr SchemeEntry ClassicScheme[] = {
-    {SystemColor::ActiveCaption, 0x000080}, {SystemColor::InactiveCaption, 0x808080},
-    {SystemColor::Window, 0xffffff},        {SystemColor::WindowText, 0x000000},
-    {SystemColor::HighlightText, 0xffffff}, {SystemColor::ButtonText, 0x000000},
+    {SystemColor::ActiveCaption, 0x000080},   {SystemColor::InactiveCaption, 0x808080},
+    {SystemColor::Window, 0xffffff},          {SystemColor::WindowText, 0x000000},
+    {SystemColor::HighlightText, 0xffffff},   {SystemColor::ButtonText, 0x000000},
+    {SystemColor::ButtonHighlight, 0xffffff}, {SystemColor::InfoBackground, 0xffffe1},
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ enum class SystemColor {
     WindowText = 8,
     HighlightText = 14,
     ButtonText = 18,
+    ButtonHighlight = 20,
+    InfoBackground = 24,
 };
 QColor systemColor(SystemColor which);
 
