@@ -19,8 +19,10 @@
 #include "mapdraw/DefenseTags.h"
 #include "model/CellDescription.h"
 #include "model/LogStyleSettings.h"
+#include "viewer/BuildInfo.h"
 #include "viewer/Commands.h"
 #include "viewer/DescriptionView.h"
+#include "viewer/FileCommands.h"
 #include "viewer/Inspector.h"
 #include "viewer/LogColoring.h"
 #include "viewer/LogWindow.h"
@@ -29,6 +31,7 @@
 #include "viewer/PlatformServices.h"
 #include "viewer/RegularFile.h"
 #include "viewer/ReportLoader.h"
+#include "viewer/ShellCommands.h"
 #include "viewer/SidePanel.h"
 #include "viewer/StatusBoxes.h"
 
@@ -66,6 +69,7 @@ MainWindow::MainWindow(QString mapFile, QString programDir, PlatformServices& se
       programDir_(std::move(programDir)),
       model_(std::make_unique<GameModel>()),
       pictures_(PictureLists::loadBuiltIn()) {
+    waitNap_ = napBriefly;
     setObjectName(QStringLiteral("client_vrk"));
     setWindowTitle(MessageTitle);
     setWindowIcon(QIcon(QStringLiteral(":/ui/program.png")));
@@ -105,6 +109,8 @@ void MainWindow::createControls() {
     };
     Command1_ = makeButton("Command1", "Open Map File", ":/ui/open.png");
     Command4_ = makeButton("Command4", "Save Map File", ":/ui/save.png");
+    connect(Command1_, &QToolButton::clicked, this, [this] { runCommand(Command::Open); });
+    connect(Command4_, &QToolButton::clicked, this, [this] { runCommand(Command::Save); });
     Combo1_ = new QComboBox(clientArea_);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
     Combo1_->setToolTip(QStringLiteral("Show Troops Movement"));
@@ -271,6 +277,10 @@ QString MainWindow::programFile(const char* name) const {
 }
 
 void MainWindow::Form_Load() {
+    runLoadSequence(OnNotFound::EndProgram);
+}
+
+bool MainWindow::runLoadSequence(OnNotFound onNotFound) {
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     TopMostMode_ = -2;
     applyTopMostMode(*this, TopMostMode_);
@@ -288,7 +298,7 @@ void MainWindow::Form_Load() {
         }
         services_.beep();
         showEmptyFrame();
-        return;
+        return true;
     }
 
     LoadedReport loaded = loadReport(MapFile_, programFile("Tipi_truppe.vrk"), model_->TroopNames);
@@ -297,17 +307,19 @@ void MainWindow::Form_Load() {
         if (error.kind == LoadError::Kind::NotFound)
             services_.beep();
         services_.showMessage(this, PlatformServices::MessageIcon::Critical, loadErrorText(error));
-        if (error.kind == LoadError::Kind::NotFound) {
+        if (error.kind == LoadError::Kind::NotFound && onNotFound == OnNotFound::EndProgram) {
             int16_t cancel = 0;
             Form_Unload(cancel);
-            return;
+            return false;
         }
         // The window keeps what it showed; at a first start that is the empty frame.
         if (!MapLoaded_)
             showEmptyFrame();
-        return;
+        return false;
     }
+    reportBytes_ = std::move(loaded.bytes);
     adoptReport(std::move(loaded.model));
+    return true;
 }
 
 void MainWindow::showEmptyFrame() {
@@ -642,8 +654,53 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---- Commands
 // ----------------------------------------------------------------------------------------------
 
+void MainWindow::Command1_Click() {
+    const std::optional<QString> chosen = chooseReportToOpen(services_, this, CommonDialog1_);
+    if (!chosen)
+        return;
+    const QString shown = MapFile_;
+    MapFile_ = *chosen;
+    Command2_->setEnabled(true);
+    Command4_->setEnabled(true);
+    Combo1_->setEnabled(true);
+    // A chosen file that cannot be opened or read keeps the report on screen, and Save keeps copying it.
+    if (!runLoadSequence(OnNotFound::KeepWindow))
+        MapFile_ = shown;
+}
+
+void MainWindow::Command4_Click() {
+    if (!MapLoaded_)
+        return;
+    saveReportCopy(services_, this, CommonDialog1_, model_->GameNumber, model_->Turn, reportBytes_);
+}
+
 void MainWindow::runCommand(Command command) {
     switch (command) {
+        case Command::Open:
+            Command1_Click();
+            break;
+        case Command::Save:
+            Command4_Click();
+            break;
+        case Command::IconInfo:
+            startIconHelper(services_, this, programDir_);
+            break;
+        case Command::About:
+            if (showAboutBox_)
+                showAboutBox_();
+            break;
+        case Command::Help:
+            InternetShortCut(services_, *this, programFolderPath(programDir_, HelpDocumentEnglish), waitNap_);
+            break;
+        case Command::HelpItalian:
+            InternetShortCut(services_, *this, programFolderPath(programDir_, HelpDocumentItalian), waitNap_);
+            break;
+        case Command::Tutorial:
+            InternetShortCut(services_, *this, programFolderPath(programDir_, TutorialDocument), waitNap_);
+            break;
+        case Command::InternetShortCut:
+            InternetShortCut(services_, *this, webSiteUrl(), waitNap_);
+            break;
         case Command::Exit:
             close();
             break;

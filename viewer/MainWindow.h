@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QTextDocument>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +49,13 @@ class MainWindow : public QMainWindow {
 
     // The load sequence: shows the window and loads MapFile (or lays out the empty frame without one).
     void Form_Load();
+    // The Open and Save commands of the toolbar, the File menu and the context menu.
+    void Command1_Click();
+    void Command4_Click();
+    // What "&About VRK..." and "&About VRK" show: the splash window, which the start owns.
+    void setAboutBox(std::function<void()> showAboutBox) { showAboutBox_ = std::move(showAboutBox); }
+    // What the wait after opening a document does between two looks at the clock.
+    void setWaitNap(std::function<void()> nap) { waitNap_ = std::move(nap); }
     void LayoutWindow();
     void Form_Resize();
     void DrawMap();
@@ -82,6 +91,8 @@ class MainWindow : public QMainWindow {
     const GameModel& model() const { return *model_; }
     bool MapLoaded() const { return MapLoaded_; }
     const QString& MapFile() const { return MapFile_; }
+    // The report on screen exactly as it was read: what Save copies.
+    const QByteArray& reportBytes() const { return reportBytes_; }
     void setMapFile(const QString& path) { MapFile_ = path; }
     int CurX() const { return CurX_; }
     int CurY() const { return CurY_; }
@@ -136,6 +147,9 @@ class MainWindow : public QMainWindow {
   private:
     void createControls();
     void createMenus();
+    // How a report that cannot be opened ends: the program at a start, the command at an Open.
+    enum class OnNotFound { EndProgram, KeepWindow };
+    bool runLoadSequence(OnNotFound onNotFound);
     void showEmptyFrame();
     void adoptReport(std::unique_ptr<GameModel> fresh);
     void applyTextStyleFile();
@@ -153,7 +167,10 @@ class MainWindow : public QMainWindow {
     QString MapFile_;
     QString programDir_;
     std::unique_ptr<GameModel> model_;
+    QByteArray reportBytes_;
     bool MapLoaded_ = false;
+    std::function<void()> showAboutBox_;
+    std::function<void()> waitNap_;
     int16_t TopMostMode_ = -2;
     // Counts the reports the map picture has been cleared for, so that drawing that waits on events can
     // tell whether it still draws on the map it began on; and whether the window is being closed.

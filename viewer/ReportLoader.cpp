@@ -11,10 +11,12 @@ LoadedReport loadReport(const QString& path, const QString& namesFile, const Tro
     std::string bytes;
     switch (readRegularFile(path, bytes)) {
         case FileRead::NotRegular:
-            return {nullptr, LoadError{LoadError::Kind::NotFound, path, 0, {}}};
+            return {nullptr, LoadError{LoadError::Kind::NotFound, path, 0, {}}, {}};
         case FileRead::TooLarge:
-            return {nullptr, LoadError{LoadError::Kind::TooLarge, path, 0,
-                                       QStringLiteral("the file is too large to be a turn report")}};
+            return {nullptr,
+                    LoadError{LoadError::Kind::TooLarge, path, 0,
+                              QStringLiteral("the file is too large to be a turn report")},
+                    {}};
         case FileRead::Ok:
             break;
     }
@@ -27,8 +29,9 @@ LoadedReport loadReport(const QString& path, const QString& namesFile, const Tro
         insicone(names, fresh->TroopNames);
 
     if (const std::optional<ReportError> error = readWholeReport(bytes, *fresh))
-        return {nullptr, LoadError{LoadError::Kind::Refused, path, error->line, fromCp1252(error->message)}};
-    return {std::move(fresh), std::nullopt};
+        return {
+            nullptr, LoadError{LoadError::Kind::Refused, path, error->line, fromCp1252(error->message)}, {}};
+    return {std::move(fresh), std::nullopt, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))};
 }
 
 QString loadErrorText(const LoadError& error) {

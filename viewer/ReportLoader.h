@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ struct LoadError {
 struct LoadedReport {
     std::unique_ptr<GameModel> model;
     std::optional<LoadError> error;
+    // The file exactly as it was read, for a copy that must not depend on the file staying as it was.
+    QByteArray bytes;
 };
 
 // Reads the report at path into a fresh model. The troop names survive every load: the fresh model starts

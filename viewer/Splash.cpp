@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "viewer/PanelLayout.h"
+#include "viewer/PlatformServices.h"
 #include "viewer/SystemColors.h"
 
 namespace vrk {
@@ -67,11 +68,13 @@ QString versionText(const VersionInfo& version) {
            version.legalNotice + QStringLiteral("   ") + version.companyName;
 }
 
-SplashWindow::SplashWindow(SplashFlags& flags, const SplashServices& services, VersionInfo version,
-                           QString url, QWidget* parent)
+SplashWindow::SplashWindow(SplashFlags& flags, PlatformServices& services,
+                           const ShowMainWindow& showMainWindow, VersionInfo version, QString url,
+                           QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       flags_(flags),
       services_(services),
+      showMainWindow_(showMainWindow),
       version_(std::move(version)),
       url_(std::move(url)) {
     setObjectName(QStringLiteral("Ver_vrk"));
@@ -127,7 +130,7 @@ void SplashWindow::createControls() {
 }
 
 void SplashWindow::Form_Load() {
-    services_.setHourglass(true);
+    services_.setPointer(PlatformServices::Pointer::Hourglass);
 
     versionText_ = versionText(version_);
     // A label draws a carriage return as a blank; here each one ends a line.
@@ -147,7 +150,7 @@ void SplashWindow::Form_Load() {
 
     if (flags_.SplashShown) {
         Command1_->show();
-        services_.setHourglass(false);
+        services_.setPointer(PlatformServices::Pointer::Default);
     } else {
         flags_.SplashShown = true;
         Timer1_->start();
@@ -156,7 +159,7 @@ void SplashWindow::Form_Load() {
 
 void SplashWindow::askForMainWindow() {
     flags_.mainFormAsked = true;
-    services_.showMainWindow();
+    showMainWindow_();
     // The flags belong to the owner: they may be written even if the load has closed this window.
     flags_.MainFormShown = true;
 }
@@ -164,30 +167,35 @@ void SplashWindow::askForMainWindow() {
 void SplashWindow::Timer1_Timer() {
     if (!flags_.MainFormShown) {
         // A tick inside the first load (while its message box is up) waits for the load to end.
-        if (!flags_.mainFormAsked)
-            askForMainWindow();
+        if (flags_.mainFormAsked)
+            return;
+        QPointer<SplashWindow> self(this);
+        askForMainWindow();
+        // The load's own drawing gives the pointer back; it stays the hourglass until the second tick.
+        if (self && Timer1_->isActive())
+            services_.setPointer(PlatformServices::Pointer::Hourglass);
         return;
     }
-    services_.setHourglass(false);
+    services_.setPointer(PlatformServices::Pointer::Default);
     close();
 }
 
 void SplashWindow::Command1_Click() {
     hide();
-    services_.showMainWindow();
+    showMainWindow_();
 }
 
 void SplashWindow::Label3_Click() {
     const bool wasSplash = Timer1_->isActive();
     close();
-    services_.openUrl(url_);
+    services_.openDocument(nullptr, url_);
     if (!wasSplash)
         return;
     // The splash ends here instead of at its second tick: the start still brings up the main window, once,
     // and the pointer comes back, since no tick is left to do either.
     if (!flags_.mainFormAsked)
         askForMainWindow();
-    services_.setHourglass(false);
+    services_.setPointer(PlatformServices::Pointer::Default);
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
@@ -222,8 +230,11 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-Splash::Splash(SplashServices services, VersionInfo version, QString url)
-    : services_(std::move(services)), version_(std::move(version)), url_(std::move(url)) {}
+Splash::Splash(PlatformServices& services, ShowMainWindow showMainWindow, VersionInfo version, QString url)
+    : services_(services),
+      showMainWindow_(std::move(showMainWindow)),
+      version_(std::move(version)),
+      url_(std::move(url)) {}
 
 Splash::~Splash() {
     delete window_.data();
@@ -231,7 +242,7 @@ Splash::~Splash() {
 
 void Splash::show() {
     if (!window_)
-        window_ = new SplashWindow(flags_, services_, version_, url_);
+        window_ = new SplashWindow(flags_, services_, showMainWindow_, version_, url_);
     const bool wasVisible = window_->isVisible();
     window_->show();
     if (wasVisible)

@@ -13,19 +13,14 @@ class QTimer;
 
 namespace vrk {
 
+class PlatformServices;
+
 // The version text of the splash and About window, character for character: three carriage returns (no
 // line feeds) end the version line and leave two empty lines before the legal notice.
 QString versionText(const VersionInfo& version);
 
-// What the splash and About window asks of the rest of the viewer.
-struct SplashServices {
-    // Shows the main window: the first call creates and loads it, later ones bring it to the front.
-    std::function<void()> showMainWindow;
-    // Opens the game's web site with the desktop's default handler.
-    std::function<void(const QString& url)> openUrl;
-    // The application-wide hourglass pointer, on or off.
-    std::function<void(bool on)> setHourglass;
-};
+// Shows the main window: the first call creates and loads it, later ones bring it to the front.
+using ShowMainWindow = std::function<void()>;
 
 // State of the splash that outlives the window: both flags stay for the whole run, also while the window
 // is closed.
@@ -45,8 +40,8 @@ struct SplashFlags {
 class SplashWindow : public QWidget {
     Q_OBJECT
   public:
-    SplashWindow(SplashFlags& flags, const SplashServices& services, VersionInfo version, QString url,
-                 QWidget* parent = nullptr);
+    SplashWindow(SplashFlags& flags, PlatformServices& services, const ShowMainWindow& showMainWindow,
+                 VersionInfo version, QString url, QWidget* parent = nullptr);
 
     void Timer1_Timer();
     void Command1_Click();
@@ -73,7 +68,8 @@ class SplashWindow : public QWidget {
     void askForMainWindow();
 
     SplashFlags& flags_;
-    const SplashServices& services_;
+    PlatformServices& services_;
+    const ShowMainWindow& showMainWindow_;
     VersionInfo version_;
     QString url_;
     QString versionText_;
@@ -92,7 +88,7 @@ class SplashWindow : public QWidget {
 // About box.
 class Splash {
   public:
-    Splash(SplashServices services, VersionInfo version, QString url);
+    Splash(PlatformServices& services, ShowMainWindow showMainWindow, VersionInfo version, QString url);
     ~Splash();
     Splash(const Splash&) = delete;
     Splash& operator=(const Splash&) = delete;
@@ -104,7 +100,8 @@ class Splash {
     const SplashFlags& flags() const { return flags_; }
 
   private:
-    SplashServices services_;
+    PlatformServices& services_;
+    ShowMainWindow showMainWindow_;
     VersionInfo version_;
     QString url_;
     SplashFlags flags_;

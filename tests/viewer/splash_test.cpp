@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "RecordingServices.h"
 #include "viewer/Splash.h"
 #include "viewer/SystemColors.h"
 
@@ -18,34 +19,26 @@ namespace {
 
 const QString Url = QStringLiteral("https://varnholt.example/");
 
-// Stands in for the rest of the viewer: counts the main window's showings, the opened URLs and the
-// pointer's state. `duringFirstShow` runs inside the first showing, as a nested event would.
-struct SplashRecorder {
-    int mainWindowShown = 0;
-    std::vector<QString> openedUrls;
-    bool hourglass = false;
-    std::function<void()> duringFirstShow;
-
-    SplashServices services() {
-        return {[this] {
-                    ++mainWindowShown;
-                    if (mainWindowShown == 1 && duringFirstShow)
-                        duringFirstShow();
-                },
-                [this](const QString& url) { openedUrls.push_back(url); },
-                [this](bool on) { hourglass = on; }};
-    }
-};
-
+// Counts the main window's showings; `duringFirstShow` runs inside the first one, as a nested event of
+// the first load would. The desktop is the recorder.
 struct SplashFixture {
-    SplashRecorder recorder;
+    RecordingServices services;
+    int mainWindowShown = 0;
+    std::function<void()> duringFirstShow;
     std::unique_ptr<Splash> splash;
 
     SplashFixture() {
-        splash =
-            std::make_unique<Splash>(recorder.services(), VersionInfo{1, 0, 1, "Notice", "Company"}, Url);
+        splash = std::make_unique<Splash>(
+            services,
+            [this] {
+                ++mainWindowShown;
+                if (mainWindowShown == 1 && duringFirstShow)
+                    duringFirstShow();
+            },
+            VersionInfo{1, 0, 1, "Notice", "Company"}, Url);
     }
     SplashWindow& window() { return *splash->window(); }
+    bool hourglass() const { return services.pointer == PlatformServices::Pointer::Hourglass; }
     // A closed window is unloaded once the events posted for it have run.
     bool unloaded() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -150,28 +143,39 @@ TEST(SplashStart, ShowsTheMainWindowAtTheFirstTickAndClosesAtTheSecond) {
     EXPECT_TRUE(w.Timer1()->isActive());
     EXPECT_EQ(w.Timer1()->interval(), 1500);
     EXPECT_FALSE(w.Command1()->isVisible());
-    EXPECT_TRUE(f.recorder.hourglass);
-    EXPECT_EQ(f.recorder.mainWindowShown, 0);
+    EXPECT_TRUE(f.hourglass());
+    EXPECT_EQ(f.mainWindowShown, 0);
 
     w.Timer1_Timer();
-    EXPECT_EQ(f.recorder.mainWindowShown, 1);
+    EXPECT_EQ(f.mainWindowShown, 1);
     EXPECT_TRUE(f.splash->flags().MainFormShown);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(f.recorder.hourglass);  // over every window until the second tick
+    EXPECT_TRUE(f.hourglass());  // over every window until the second tick
 
     w.Timer1_Timer();
-    EXPECT_FALSE(f.recorder.hourglass);
+    EXPECT_FALSE(f.hourglass());
     EXPECT_TRUE(f.unloaded());
-    EXPECT_EQ(f.recorder.mainWindowShown, 1);
-    EXPECT_TRUE(f.recorder.openedUrls.empty());
+    EXPECT_EQ(f.mainWindowShown, 1);
+    EXPECT_TRUE(f.services.openedDocuments.empty());
+}
+
+TEST(SplashStart, ThePointerStaysTheHourglassAfterTheFirstLoadGaveItBack) {
+    SplashFixture f;
+    // The load draws the map, which sets the hourglass and the default pointer on its own.
+    f.duringFirstShow = [&] { f.services.setPointer(PlatformServices::Pointer::Default); };
+    f.splash->show();
+    f.window().Timer1_Timer();
+    EXPECT_TRUE(f.hourglass());
+    f.window().Timer1_Timer();
+    EXPECT_FALSE(f.hourglass());
 }
 
 TEST(SplashStart, TheRealTimerRunsTheWholeStart) {
     SplashFixture f;
     f.splash->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.splash->window() == nullptr; }, 5000));
-    EXPECT_EQ(f.recorder.mainWindowShown, 1);
-    EXPECT_FALSE(f.recorder.hourglass);
+    EXPECT_EQ(f.mainWindowShown, 1);
+    EXPECT_FALSE(f.hourglass());
 }
 
 TEST(SplashStart, AboutWhileTheSplashIsUpShowsNothingNew) {
@@ -192,7 +196,7 @@ TEST(SplashStart, KeysDoNothingWhileTheSplashIsUp) {
     f.splash->show();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(&f.window(), key);
     EXPECT_TRUE(f.window().isVisible());
-    EXPECT_EQ(f.recorder.mainWindowShown, 0);
+    EXPECT_EQ(f.mainWindowShown, 0);
 }
 
 // The two cases the splash itself cannot settle: the main window must come up exactly once and the splash
@@ -201,14 +205,14 @@ TEST(SplashStart, TheLinkBeforeTheFirstTickStillBringsUpTheMainWindowOnce) {
     SplashFixture f;
     f.splash->show();
     QTest::mouseClick(f.window().Label3(), Qt::LeftButton);
-    EXPECT_EQ(f.recorder.openedUrls, std::vector<QString>{Url});
-    EXPECT_EQ(f.recorder.mainWindowShown, 1);
-    EXPECT_FALSE(f.recorder.hourglass);
+    EXPECT_EQ(f.services.openedDocuments, std::vector<QString>{Url});
+    EXPECT_EQ(f.mainWindowShown, 1);
+    EXPECT_FALSE(f.hourglass());
     EXPECT_TRUE(f.unloaded());
     // The next showing is the About box.
     f.splash->show();
     EXPECT_TRUE(f.window().Command1()->isVisible());
-    EXPECT_EQ(f.recorder.mainWindowShown, 1);
+    EXPECT_EQ(f.mainWindowShown, 1);
 }
 
 TEST(SplashStart, TheLinkBetweenTheTicksClosesTheSplashAndGivesThePointerBack) {
@@ -216,35 +220,35 @@ TEST(SplashStart, TheLinkBetweenTheTicksClosesTheSplashAndGivesThePointerBack) {
     f.splash->show();
     f.window().Timer1_Timer();
     QTest::mouseClick(f.window().Label3(), Qt::LeftButton);
-    EXPECT_EQ(f.recorder.mainWindowShown, 1);
-    EXPECT_FALSE(f.recorder.hourglass);
+    EXPECT_EQ(f.mainWindowShown, 1);
+    EXPECT_FALSE(f.hourglass());
     EXPECT_TRUE(f.unloaded());
 }
 
 TEST(SplashStart, ATickInsideTheFirstLoadWaitsAndTheNextOneClosesTheSplash) {
     SplashFixture f;
-    f.recorder.duringFirstShow = [&] {
+    f.duringFirstShow = [&] {
         // As the load's "Not Found" message box would let it: a tick while the main window is loading.
         f.window().Timer1_Timer();
         EXPECT_TRUE(f.window().isVisible());
     };
     f.splash->show();
     f.window().Timer1_Timer();
-    EXPECT_EQ(f.recorder.mainWindowShown, 1);
+    EXPECT_EQ(f.mainWindowShown, 1);
     EXPECT_TRUE(f.window().isVisible());
     f.window().Timer1_Timer();
-    EXPECT_EQ(f.recorder.mainWindowShown, 1);
+    EXPECT_EQ(f.mainWindowShown, 1);
     EXPECT_TRUE(f.unloaded());
 }
 
 TEST(SplashStart, TheLinkInsideTheFirstLoadClosesTheSplashAndTheLoadGoesOn) {
     SplashFixture f;
-    f.recorder.duringFirstShow = [&] { QTest::mouseClick(f.window().Label3(), Qt::LeftButton); };
+    f.duringFirstShow = [&] { QTest::mouseClick(f.window().Label3(), Qt::LeftButton); };
     f.splash->show();
     f.window().Timer1_Timer();
-    EXPECT_EQ(f.recorder.mainWindowShown, 1);
+    EXPECT_EQ(f.mainWindowShown, 1);
     EXPECT_TRUE(f.splash->flags().MainFormShown);
-    EXPECT_FALSE(f.recorder.hourglass);
+    EXPECT_FALSE(f.hourglass());
     EXPECT_TRUE(f.unloaded());
 }
 
@@ -256,7 +260,7 @@ TEST(AboutBox, LoadsWithOkAndTheDefaultPointerAndNoTimer) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.Command1()->isVisible());
     EXPECT_FALSE(w.Timer1()->isActive());
-    EXPECT_FALSE(f.recorder.hourglass);
+    EXPECT_FALSE(f.hourglass());
     EXPECT_EQ(w.builtVersionText(), versionText({1, 0, 1, "Notice", "Company"}));
 }
 
@@ -278,10 +282,10 @@ TEST(AboutBox, OkEnterAndEscHideItAndBringTheMainWindowForward) {
         f.runSplash();
         f.splash->show();
         SplashWindow* about = f.splash->window();
-        const int shownBefore = f.recorder.mainWindowShown;
+        const int shownBefore = f.mainWindowShown;
         c.press(*about);
         EXPECT_FALSE(about->isVisible());
-        EXPECT_EQ(f.recorder.mainWindowShown, shownBefore + 1);
+        EXPECT_EQ(f.mainWindowShown, shownBefore + 1);
         // Still loaded: the next request shows the same window at once.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(f.splash->window(), about);
@@ -297,9 +301,9 @@ TEST(AboutBox, TheLinkClosesItAndOpensTheSiteAndTheNextOneIsLoadedAnew) {
     f.runSplash();
     f.splash->show();
     QTest::mouseClick(f.window().Label3(), Qt::LeftButton);
-    EXPECT_EQ(f.recorder.openedUrls, std::vector<QString>{Url});
+    EXPECT_EQ(f.services.openedDocuments, std::vector<QString>{Url});
     EXPECT_TRUE(f.unloaded());
-    EXPECT_EQ(f.recorder.mainWindowShown, 1);
+    EXPECT_EQ(f.mainWindowShown, 1);
 
     f.splash->show();
     EXPECT_TRUE(f.window().Command1()->isVisible());
@@ -307,7 +311,7 @@ TEST(AboutBox, TheLinkClosesItAndOpensTheSiteAndTheNextOneIsLoadedAnew) {
     // A press that does not end over the link is no click.
     QTest::mousePress(f.window().Label3(), Qt::LeftButton);
     QTest::mouseRelease(f.window().Label3(), Qt::LeftButton, {}, QPoint(-5, -5));
-    EXPECT_EQ(f.recorder.openedUrls.size(), 1u);
+    EXPECT_EQ(f.services.openedDocuments.size(), 1u);
 }
 
 }  // namespace
