@@ -201,6 +201,7 @@ void SplashWindow::Label3_Click() {
 void SplashWindow::closeEvent(QCloseEvent* event) {
     // The timer stops with the window, before the window itself is gone.
     Timer1_->stop();
+    unloaded_ = true;
     QWidget::closeEvent(event);
 }
 
@@ -241,7 +242,7 @@ Splash::~Splash() {
 }
 
 void Splash::show() {
-    if (!window_)
+    if (!window())
         window_ = new SplashWindow(flags_, services_, showMainWindow_, version_, url_);
     const bool wasVisible = window_->isVisible();
     window_->show();

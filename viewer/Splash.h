@@ -47,6 +47,8 @@ class SplashWindow : public QWidget {
     void Command1_Click();
     void Label3_Click();
 
+    // Closed: on its way out, though its deletion waits for the event loop.
+    bool unloaded() const { return unloaded_; }
     // The version text as built at load; Label2 shows its carriage returns as line breaks.
     const QString& builtVersionText() const { return versionText_; }
     QTimer* Timer1() const { return Timer1_; }
@@ -73,6 +75,7 @@ class SplashWindow : public QWidget {
     VersionInfo version_;
     QString url_;
     QString versionText_;
+    bool unloaded_ = false;
 
     QTimer* Timer1_ = nullptr;
     QPushButton* Command1_ = nullptr;
@@ -96,7 +99,7 @@ class Splash {
     // The program's start, Help item 2 and context item 11 alike.
     void show();
     // Null while the window is not loaded.
-    SplashWindow* window() const { return window_; }
+    SplashWindow* window() const { return window_ && !window_->unloaded() ? window_.data() : nullptr; }
     const SplashFlags& flags() const { return flags_; }
 
   private:

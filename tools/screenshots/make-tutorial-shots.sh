@@ -84,7 +84,12 @@ FILE_MENU=19
 ACTIONS_MENU=66
 HELP_MENU=116
 
-"$BUILD/bin/VrkMap" "$REPORT" >/dev/null 2>&1 &
+# A player's folder of reports: the dialogs start in the folder the viewer was started from.
+PLAYER=$SCRATCH/Varnholt
+mkdir -p "$PLAYER"
+cp "$REPORT" examples/terre_di_varnholt_203_turn14.cli "$PLAYER"/
+VIEWER=$(realpath "$BUILD/bin/VrkMap")
+(cd "$PLAYER" && exec "$VIEWER" "$(basename "$REPORT")" >/dev/null 2>&1) &
 PIDS+=($!)
 
 # The splash stands in the middle of the screen for its first second and a half.
@@ -136,11 +141,15 @@ sleep 0.4
 menu_item $HELP_MENU 1      # Icon Info ...
 if GALLERY=$(wait_for_window "Icon Information"); then
     sleep 0.8
+    # Tooltips show over the active window only.
+    xdotool windowfocus --sync "$GALLERY" 2>/dev/null || true
     xdotool mousemove --window "$GALLERY" 24 24
     sleep 0.3
     xdotool mousemove_relative 2 2
     sleep 1.5               # until the tooltip shows
-    shot_root 10-gallery.png
+    read -r GX GY GW GH < <(xdotool getwindowgeometry --shell "$GALLERY" |
+        awk -F= '/^X/{x=$2}/^Y/{y=$2}/WIDTH/{w=$2}/HEIGHT/{h=$2}END{print x, y, w, h}')
+    shot_crop 10-gallery.png "$(( GW + 220 ))x$(( GH ))+${GX}+${GY}"
     xdotool windowunmap "$GALLERY" 2>/dev/null || true
     pkill_gallery=$(xdotool getwindowpid "$GALLERY" 2>/dev/null || true)
     [ -n "$pkill_gallery" ] && kill "$pkill_gallery" 2>/dev/null || true
