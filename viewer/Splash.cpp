@@ -158,10 +158,11 @@ void SplashWindow::Form_Load() {
 }
 
 void SplashWindow::askForMainWindow() {
-    flags_.mainFormAsked = true;
+    // The flags belong to the owner and outlive this window, which the load may close and delete.
+    SplashFlags& flags = flags_;
+    flags.mainFormAsked = true;
     showMainWindow_();
-    // The flags belong to the owner: they may be written even if the load has closed this window.
-    flags_.MainFormShown = true;
+    flags.MainFormShown = true;
 }
 
 void SplashWindow::Timer1_Timer() {
@@ -187,15 +188,16 @@ void SplashWindow::Command1_Click() {
 
 void SplashWindow::Label3_Click() {
     const bool wasSplash = Timer1_->isActive();
+    PlatformServices& services = services_;
     close();
-    services_.openDocument(nullptr, url_);
+    services.openDocument(nullptr, url_);
     if (!wasSplash)
         return;
     // The splash ends here instead of at its second tick: the start still brings up the main window, once,
     // and the pointer comes back, since no tick is left to do either.
     if (!flags_.mainFormAsked)
         askForMainWindow();
-    services_.setPointer(PlatformServices::Pointer::Default);
+    services.setPointer(PlatformServices::Pointer::Default);
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
