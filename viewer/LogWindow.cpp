@@ -1,9 +1,8 @@
 #include "viewer/LogWindow.h"
 
 #include <QLabel>
-#include <QTextEdit>
 
-#include "viewer/RichTextCopy.h"
+#include "viewer/LogView.h"
 #include "viewer/SystemColors.h"
 #include "viewer/ToolWindow.h"
 
@@ -19,7 +18,7 @@ constexpr TwipsRect DesignRtfInfo{0, 240, 2715, 3615};
 
 }  // namespace
 
-LogWindow::LogWindow(const QTextDocument& rich1, QWidget* parent) : QWidget(parent, ToolWindowFlags) {
+LogWindow::LogWindow(QTextDocument& rich1, QWidget* parent) : QWidget(parent, ToolWindowFlags) {
     setObjectName(QStringLiteral("frmInfoLog"));
     setWindowTitle(QStringLiteral("Log"));
     // Closing unloads the window; whoever shows the log next creates it anew.
@@ -27,9 +26,8 @@ LogWindow::LogWindow(const QTextDocument& rich1, QWidget* parent) : QWidget(pare
 
     lblInfo_ = makeToolHeader(*this, QStringLiteral("Game Log Info"));
 
-    rtfInfo_ = new QTextEdit(this);
+    rtfInfo_ = new LogView(this);
     rtfInfo_->setObjectName(QStringLiteral("rtfInfo"));
-    rtfInfo_->setReadOnly(true);
     setBackColor(*rtfInfo_, systemColor(SystemColor::WindowText));
     setForeColor(*rtfInfo_, Qt::white);
 
@@ -43,11 +41,11 @@ LogWindow::LogWindow(const QTextDocument& rich1, QWidget* parent) : QWidget(pare
     arrangeControls();
 }
 
-void LogWindow::setLog(const QTextDocument& rich1) {
-    showRichCopy(*rtfInfo_, rich1);
+void LogWindow::setLog(QTextDocument& rich1) {
+    rtfInfo_->setDocument(&rich1);
 }
 
-QTextEdit* LogWindow::rtfInfo() const {
+LogView* LogWindow::rtfInfo() const {
     return rtfInfo_;
 }
 

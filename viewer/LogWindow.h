@@ -4,18 +4,20 @@
 
 class QLabel;
 class QTextDocument;
-class QTextEdit;
 
 namespace vrk {
 
+class LogView;
+
 // frmInfoLog: the game log in a window of its own, placed at the screen's bottom-left corner when created.
-// It deletes itself on close; whoever shows it creates it again on next use.
+// It deletes itself on close; whoever shows it creates it again on next use. Its view shows the coloured log
+// itself (Rich1), which must outlive it or be replaced first.
 class LogWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit LogWindow(const QTextDocument& rich1, QWidget* parent = nullptr);
-    void setLog(const QTextDocument& rich1);
-    QTextEdit* rtfInfo() const;
+    explicit LogWindow(QTextDocument& rich1, QWidget* parent = nullptr);
+    void setLog(QTextDocument& rich1);
+    LogView* rtfInfo() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -24,7 +26,7 @@ class LogWindow : public QWidget {
     void arrangeControls();
 
     QLabel* lblInfo_;
-    QTextEdit* rtfInfo_;
+    LogView* rtfInfo_;
 };
 
 }  // namespace vrk

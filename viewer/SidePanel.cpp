@@ -3,13 +3,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <functional>
 
 #include "mapdraw/PictureList.h"
 #include "viewer/DescriptionView.h"
+#include "viewer/LogView.h"
 #include "viewer/PanelLayout.h"
-#include "viewer/RichTextCopy.h"
 #include "viewer/StatusBoxes.h"
 #include "viewer/SystemColors.h"
 
@@ -78,10 +77,9 @@ View* tracked(View* view) {
     return view;
 }
 
-QTextEdit* makeView(QWidget* parent, const QString& name) {
-    auto* view = new QTextEdit(parent);
+LogView* makeLogView(QWidget* parent, const QString& name) {
+    auto* view = new LogView(parent);
     view->setObjectName(name);
-    view->setReadOnly(true);
     setBackColor(*view, systemColor(SystemColor::WindowText));
     setForeColor(*view, Qt::white);
     return tracked(view);
@@ -109,7 +107,7 @@ SidePanel::SidePanel(const PictureList& buttonFaces, QWidget* parent)
     header_[0] = makeHeader(this, QStringLiteral("Label1_0"), QStringLiteral("Cell Info"));
     header_[1] = makeHeader(this, QStringLiteral("Label1_1"), QStringLiteral("Game Log"));
     rtfInfo_ = tracked(makeDescriptionView(this, QStringLiteral("rtfInfo")));
-    rtfLog_ = makeView(this, QStringLiteral("rtfLog"));
+    rtfLog_ = makeLogView(this, QStringLiteral("rtfLog"));
     lblStato_ = makeStatusBox(this, QStringLiteral("lblStato"));
     lblBattaglia_ = makeStatusBox(this, QStringLiteral("lblBattaglia"));
     auto* toggle = makeImageButton(this, QStringLiteral("imgBtnLog"), maximiseFace_);
@@ -193,14 +191,14 @@ void SidePanel::ShowCellStatus(const QString& description, int32_t relation, int
     setBattleBox(*lblBattaglia_, battle);
 }
 
-void SidePanel::setLog(const QTextDocument& rich1) {
-    showRichCopy(*rtfLog_, rich1);
+void SidePanel::setLog(QTextDocument& rich1) {
+    rtfLog_->setDocument(&rich1);
 }
 
 DescriptionView* SidePanel::rtfInfo() const {
     return rtfInfo_;
 }
-QTextEdit* SidePanel::rtfLog() const {
+LogView* SidePanel::rtfLog() const {
     return rtfLog_;
 }
 QLabel* SidePanel::lblStato() const {

@@ -6,11 +6,11 @@
 
 class QLabel;
 class QTextDocument;
-class QTextEdit;
 
 namespace vrk {
 
 class DescriptionView;
+class LogView;
 class PictureList;
 struct TwipsRect;
 
@@ -32,11 +32,11 @@ class SidePanel : public QFrame {
     void rtfInfoInizializza();
     // rtfInfo shows the cell's description, white from its first line; the two boxes show the cell.
     void ShowCellStatus(const QString& description, int32_t relation, int16_t battle);
-    // rtfLog receives the coloured log's rich text.
-    void setLog(const QTextDocument& rich1);
+    // rtfLog shows the coloured log itself, from its top; it is laid out only where it is shown.
+    void setLog(QTextDocument& rich1);
 
     DescriptionView* rtfInfo() const;
-    QTextEdit* rtfLog() const;
+    LogView* rtfLog() const;
     QLabel* lblStato() const;
     QLabel* lblBattaglia() const;
 
@@ -57,7 +57,7 @@ class SidePanel : public QFrame {
     QPixmap maximiseFace_;
     QLabel* header_[2];
     DescriptionView* rtfInfo_;
-    QTextEdit* rtfLog_;
+    LogView* rtfLog_;
     QLabel* lblStato_;
     QLabel* lblBattaglia_;
     QLabel* imgBtnLog_;

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include "viewer/LogColoring.h"
+#include "viewer/LogView.h"
 #include "viewer/LogWindow.h"
 #include "viewer/SystemColors.h"
 
@@ -50,8 +51,9 @@ TEST(LogWindow, OpensAsAToolWindowAtTheScreensBottomLeftCorner) {
     EXPECT_EQ(lblInfo->font().pointSizeF(), 9);
     EXPECT_EQ(backColor(*lblInfo).rgb() & 0xffffff, 0x000000u);
     EXPECT_EQ(foreColor(*lblInfo).rgb() & 0xffffff, 0xffffffu);
-    EXPECT_EQ(window.findChild<QTextEdit*>("rtfInfo"), window.rtfInfo());
-    EXPECT_TRUE(window.rtfInfo()->isReadOnly());
+    EXPECT_EQ(window.findChild<LogView*>("rtfInfo"), window.rtfInfo());
+    QTest::keyClicks(window.rtfInfo(), "typed");
+    EXPECT_EQ(window.rtfInfo()->toPlainText(), "VITTORIA (A,1): inflitti 5 morti oggi") << "read-only";
     EXPECT_EQ(window.rtfInfo()->palette().color(QPalette::Base).rgb() & 0xffffff, 0x000000u);
 
     // Laid out for the design size: the header 98 % wide, the log below it, 95 % of the height less the
@@ -82,7 +84,7 @@ TEST(LogWindow, ResizingKeepsTheProportions) {
     }
 }
 
-TEST(LogWindow, ShowsACopyOfTheColouredLogWithItsFont) {
+TEST(LogWindow, ShowsTheColouredLogWithItsFont) {
     QTextDocument rich1;
     LogStyleSettings style;
     style.FontName = "Courier New";
@@ -92,8 +94,9 @@ TEST(LogWindow, ShowsACopyOfTheColouredLogWithItsFont) {
     applyLogStyle(style, rich1);
     LogWindow window(colouredLog(rich1, "Turno 3\r\nVITTORIA (A,1): inflitti 5 morti oggi"));
 
-    rich1.setPlainText("changed after the copy");
+    // The window shows the coloured log itself, not a copy of it.
     const QTextDocument* shown = window.rtfInfo()->document();
+    EXPECT_EQ(shown, &rich1);
     EXPECT_EQ(shown->toPlainText(), "Turno 3\nVITTORIA (A,1): inflitti 5 morti oggi");
     const QTextBlock first = shown->begin();
     const QTextCharFormat white = first.begin().fragment().charFormat();
@@ -105,7 +108,9 @@ TEST(LogWindow, ShowsACopyOfTheColouredLogWithItsFont) {
     EXPECT_EQ(green.foreground().color().rgb() & 0xffffff, 0x00ff00u);
     EXPECT_EQ(window.rtfInfo()->palette().color(QPalette::Base).rgb() & 0xffffff, 0x000000u);
 
-    // A new log replaces the text.
+    // A new colouring shows at once; another document replaces it.
+    ColorBattleLog("Turno 4", rich1);
+    EXPECT_EQ(window.rtfInfo()->toPlainText(), "Turno 4");
     QTextDocument other;
     window.setLog(colouredLog(other, "Nessuna battaglia"));
     EXPECT_EQ(window.rtfInfo()->toPlainText(), "Nessuna battaglia");

@@ -15,6 +15,7 @@
 #include "mapdraw/PictureList.h"
 #include "model/GameModel.h"
 #include "view_pixels.h"
+#include "viewer/LogView.h"
 #include "viewer/PanelLayout.h"
 #include "viewer/SidePanel.h"
 #include "viewer/StatusBoxes.h"
@@ -138,7 +139,7 @@ struct Panel {
         EXPECT_EQ(panel.objectName(), "frmLogs");
         EXPECT_TRUE(header0 && header1 && imgBtnLog && imgBtnPreview);
         EXPECT_EQ(panel.findChild<DescriptionView*>("rtfInfo"), panel.rtfInfo());
-        EXPECT_EQ(panel.findChild<QTextEdit*>("rtfLog"), panel.rtfLog());
+        EXPECT_EQ(panel.findChild<LogView*>("rtfLog"), panel.rtfLog());
         EXPECT_EQ(panel.findChild<QLabel*>("lblStato"), panel.lblStato());
         EXPECT_EQ(panel.findChild<QLabel*>("lblBattaglia"), panel.lblBattaglia());
     }
@@ -178,7 +179,8 @@ TEST(SidePanel, BeforeTheFirstArrangementShowsTheDesignLook) {
         EXPECT_FALSE(box->isHidden());
         EXPECT_EQ(box->frameShape(), QFrame::Box);
     }
-    EXPECT_TRUE(p.panel.rtfLog()->isReadOnly());
+    QTest::keyClicks(p.panel.rtfLog(), "typed");
+    EXPECT_TRUE(p.panel.rtfLog()->toPlainText().isEmpty()) << "read-only";
     for (QWidget* view : {static_cast<QWidget*>(p.panel.rtfInfo()), static_cast<QWidget*>(p.panel.rtfLog())})
         EXPECT_EQ(rgbOf(view->palette().color(QPalette::Base)), Black);
     EXPECT_TRUE(p.imgBtnLog->toolTip().isEmpty());
@@ -489,7 +491,7 @@ TEST(SidePanel, PromptReplacesTheCellInformationWhiteAndBlackensTheRelationBox) 
     EXPECT_GT(freshPrompt.white, 20);
 }
 
-TEST(SidePanel, LogViewReceivesACopyOfTheColouredLog) {
+TEST(SidePanel, LogViewShowsTheColouredLog) {
     Panel p;
     QTextDocument rich1;
     rich1.setPlainText("VITTORIA contro NORDICI");
@@ -499,10 +501,12 @@ TEST(SidePanel, LogViewReceivesACopyOfTheColouredLog) {
     green.setForeground(QColor(0, 255, 0));
     all.mergeCharFormat(green);
     p.panel.setLog(rich1);
-    rich1.setPlainText("changed later");  // the view keeps its own copy
+    EXPECT_EQ(p.panel.rtfLog()->document(), &rich1) << "the log itself, not a copy";
     EXPECT_EQ(p.panel.rtfLog()->toPlainText(), "VITTORIA contro NORDICI");
     for (const QTextCharFormat& f : characterFormats(*p.panel.rtfLog()->document()))
         EXPECT_EQ(rgbOf(f.foreground().color()), 0x00ff00u);
+    rich1.setPlainText("the next log");
+    EXPECT_EQ(p.panel.rtfLog()->toPlainText(), "the next log");
 }
 
 }  // namespace

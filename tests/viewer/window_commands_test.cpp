@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <span>
 
+#include "viewer/LogView.h"
 #include "viewer/LogWindow.h"
 #include "viewer/MapView.h"
 #include "viewer/Menus.h"

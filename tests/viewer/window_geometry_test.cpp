@@ -12,6 +12,7 @@
 #include "viewer/DescriptionView.h"
 
 #include "mapdraw/MapSurface.h"
+#include "viewer/LogView.h"
 #include "viewer/MapView.h"
 #include "viewer/SidePanel.h"
 #include "viewer/WindowLayout.h"

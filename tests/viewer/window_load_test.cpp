@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include "viewer/DescriptionView.h"
 
+#include "viewer/LogView.h"
 #include "viewer/LogWindow.h"
 #include "viewer/MapView.h"
 #include "viewer/SidePanel.h"

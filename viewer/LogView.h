@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <QTextDocument>
+
+class QTextBlock;
+class QTextLayout;
+
+namespace vrk {
+
+// A read-only view of a rich-text document that it does not own: the coloured game log, shown by the side
+// panel and by the log window at once. A log can run to millions of characters, so the view lays out only
+// the paragraphs it shows, each time it shows them, and scrolls paragraph by paragraph; the document is
+// never copied and never laid out as a whole. The text looks as in a QTextEdit: the same margins, line
+// breaks and line spacing, every character in its own font and colour.
+class LogView : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    explicit LogView(QWidget* parent = nullptr);
+
+    // Shows the document from its top; null shows nothing. The view follows every later change of it.
+    void setDocument(QTextDocument* document);
+    QTextDocument* document() const { return document_; }
+    QString toPlainText() const;
+    // The paragraph at the top of the view, 0-based.
+    int topBlock() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // The paragraph's lines for the view's width, placed from its own top; returns its height.
+    double layOut(const QTextBlock& block, QTextLayout& layout) const;
+    double lineWidth() const;
+    void documentChanged();
+    void updateScrollRange();
+
+    QPointer<QTextDocument> document_;
+    bool rangeDirty_ = true;
+};
+
+// Gives the document a layout that lays out nothing, once: a document shown only by LogViews is never laid
+// out as a whole.
+void leaveUnlaidOut(QTextDocument& document);
+
+}  // namespace vrk
