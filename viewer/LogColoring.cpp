@@ -9,6 +9,7 @@
 #include "mapdraw/Cp1252.h"
 #include "model/BattleLogColors.h"
 #include "model/LogStyleSettings.h"
+#include "viewer/LogView.h"
 
 namespace vrk {
 
@@ -20,6 +21,9 @@ constexpr const char* StyledProperty = "vrkLogStyled";
 constexpr const char* BackColorProperty = "vrkLogBackColor";
 
 void storeStyle(QTextDocument& rich1, const LogStyleSettings& style) {
+    // Nobody edits the log: there is nothing to undo, and its views lay out what they show.
+    rich1.setUndoRedoEnabled(false);
+    leaveUnlaidOut(rich1);
     QFont font = rich1.defaultFont();
     font.setFamily(fromCp1252(style.FontName));
     // A size Qt cannot take keeps the size the box has.
@@ -46,11 +50,14 @@ QTextCharFormat fontFormat(const QFont& font) {
     return format;
 }
 
-// The log as the box holds it: decoded, with every line break (CR LF, or a lone CR or LF) one character.
+// The log as the box holds it: decoded, with every line break (CR LF, or a lone CR or LF) one character. The
+// breaks are line separators within one paragraph: a document adds lines to a paragraph for a fraction of
+// what a paragraph of its own costs, and a log can run to a hundred thousand lines.
 QString boxText(const std::string& logText) {
     QString text = fromCp1252(logText);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return text;
 }
 
@@ -74,18 +81,13 @@ int boxPosition(const std::vector<int>& pairs, int position) {
 bool ColorBattleLog(const std::string& logText, QTextDocument& rich1) {
     ensureStyled(rich1);
     const QString text = boxText(logText);
-    QString raw = text;
-    raw.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
-    if (rich1.toRawText() == raw)
+    if (rich1.toRawText() == text)
         return false;
 
-    rich1.setPlainText(text);
-    QTextCursor cursor(&rich1);
-    cursor.select(QTextCursor::Document);
-    QTextCharFormat base = fontFormat(rich1.defaultFont());
-    base.setForeground(QColor(Qt::white));
-    cursor.setCharFormat(base);
-
+    // The colour of every character once the ranges have been applied in turn (a later one wins), as an
+    // index into the colours met; 0 is white.
+    std::vector<QRgb> colours = {0xffffff};
+    std::vector<uint8_t> colourOf(static_cast<std::size_t>(text.size()), 0);
     const std::vector<int> pairs = crLfPositions(logText);
     const int textLength = static_cast<int>(logText.size());
     for (const ColorRange& range : battleLogColorRanges(logText)) {
@@ -95,12 +97,35 @@ bool ColorBattleLog(const std::string& logText, QTextDocument& rich1) {
         const int to = boxPosition(pairs, last);
         if (to <= from)
             continue;
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        QTextCharFormat colour;
-        colour.setForeground(QColor::fromRgb(range.rgb & 0xffffff));
-        cursor.mergeCharFormat(colour);
+        const QRgb rgb = range.rgb & 0xffffff;
+        auto known = std::find(colours.begin(), colours.end(), rgb);
+        if (known == colours.end()) {
+            if (colours.size() > UINT8_MAX)
+                continue;  // the log has two colours; a table this full cannot happen
+            known = colours.insert(colours.end(), rgb);
+        }
+        std::fill(colourOf.begin() + from, colourOf.begin() + to,
+                  static_cast<uint8_t>(known - colours.begin()));
     }
+
+    // Every run of one colour goes in with its whole format: the font as the box's default font, and the
+    // colour.
+    std::vector<QTextCharFormat> formats;
+    for (QRgb rgb : colours) {
+        QTextCharFormat format = fontFormat(rich1.defaultFont());
+        format.setForeground(QColor::fromRgb(rgb));
+        formats.push_back(format);
+    }
+    rich1.setPlainText(QString());
+    QTextCursor cursor(&rich1);
+    cursor.beginEditBlock();
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start + 1;
+        while (end < text.size() && colourOf[end] == colourOf[start]) ++end;
+        cursor.insertText(text.mid(start, end - start), formats[colourOf[start]]);
+        start = end;
+    }
+    cursor.endEditBlock();
     return true;
 }
 

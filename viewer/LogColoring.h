@@ -10,8 +10,9 @@ class QTextDocument;
 namespace vrk {
 
 // Rich1: the hidden master copy of the coloured log. Returns false (and changes nothing) when its plain text
-// already equals the log; otherwise sets the text (decoded from the code page, CR LF as line breaks),
-// colours it with battleLogColorRanges() and leaves every other character white.
+// already equals the log; otherwise sets the text (decoded from the code page, every line break a line
+// separator within one paragraph), colours it with battleLogColorRanges() and leaves every other character
+// white. Rich1 is never laid out as a whole: LogViews show it.
 bool ColorBattleLog(const std::string& logText, QTextDocument& rich1);
 
 // The text-style settings applied to Rich1 (font name, size, bold, italic, underline, strikethrough; the back

@@ -6,7 +6,9 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
+#include <vector>
 
 namespace vrk {
 
@@ -29,7 +31,89 @@ class NoDocumentLayout : public QAbstractTextDocumentLayout {
     void documentChanged(int, int, int) override {}
 };
 
+bool isLineBreak(QChar c) {
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
 }  // namespace
+
+// Where each line of a document starts, with the document's text and the format of every run: found once
+// per change of the document, when a view first needs them, and shared by all its views. Kept as the
+// document's child, so that it goes with it.
+class LogLines : public QObject {
+  public:
+    static LogLines& of(QTextDocument& document) {
+        LogLines* lines = nullptr;
+        for (QObject* child : document.children())
+            if ((lines = dynamic_cast<LogLines*>(child)))
+                break;
+        if (!lines)
+            lines = new LogLines(document);
+        if (lines->stale_)
+            lines->index(document);
+        return *lines;
+    }
+
+    int count() const { return static_cast<int>(starts_.size()); }
+    QString text(int line) const { return text_.mid(starts_[line], end(line) - starts_[line]); }
+    // The formats of the line's runs, from its start.
+    QList<QTextLayout::FormatRange> formats(int line) const {
+        QList<QTextLayout::FormatRange> formats;
+        const int from = starts_[line], to = end(line);
+        auto run = std::upper_bound(runs_.begin(), runs_.end(), from,
+                                    [](int position, const Run& r) { return position < r.start + r.length; });
+        for (; run != runs_.end() && run->start < to; ++run) {
+            const int first = std::max(run->start, from), last = std::min(run->start + run->length, to);
+            formats.push_back({first - from, last - first, run->format});
+        }
+        return formats;
+    }
+    // The format of the line's break (or of its last character, for the last line): it gives an empty line
+    // its height.
+    QTextCharFormat breakFormat(int line) const {
+        const int at = std::min(end(line), static_cast<int>(text_.size()) - 1);
+        auto run = std::upper_bound(runs_.begin(), runs_.end(), at,
+                                    [](int position, const Run& r) { return position < r.start + r.length; });
+        return run != runs_.end() ? run->format : QTextCharFormat();
+    }
+
+  private:
+    struct Run {
+        int start, length;
+        QTextCharFormat format;
+    };
+
+    explicit LogLines(QTextDocument& document) : QObject(&document) {
+        connect(&document, &QTextDocument::contentsChange, this, [this] { stale_ = true; });
+    }
+
+    int end(int line) const {
+        return line + 1 < count() ? starts_[line + 1] - 1 : static_cast<int>(text_.size());
+    }
+
+    void index(const QTextDocument& document) {
+        stale_ = false;
+        text_ = document.toRawText();
+        starts_.assign(1, 0);
+        for (qsizetype i = 0; i < text_.size(); ++i)
+            if (isLineBreak(text_[i]))
+                starts_.push_back(static_cast<int>(i + 1));
+        runs_.clear();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (const QTextFragment fragment = it.fragment(); fragment.isValid())
+                    runs_.push_back({fragment.position(), fragment.length(), fragment.charFormat()});
+            // The paragraph's end takes the format of the paragraph's characters.
+            if (block.next().isValid())
+                runs_.push_back({block.position() + block.length() - 1, 1, block.next().charFormat()});
+        }
+    }
+
+    bool stale_ = true;
+    QString text_;
+    std::vector<int> starts_;
+    std::vector<Run> runs_;
+};
 
 void leaveUnlaidOut(QTextDocument& document) {
     // A document's layout is its child; asking for it by documentLayout() would make the whole-text one.
@@ -63,48 +147,45 @@ QString LogView::toPlainText() const {
     return document_ ? document_->toPlainText() : QString();
 }
 
-int LogView::topBlock() const {
+int LogView::topLine() const {
     return verticalScrollBar()->value();
 }
 
-double LogView::lineWidth() const {
-    const double margin = document_ ? document_->documentMargin() : 0;
-    return std::max(0.0, viewport()->width() - 2 * margin);
-}
-
-double LogView::layOut(const QTextBlock& block, QTextLayout& layout) const {
+double LogView::layOut(const LogLines& lines, int line, QTextLayout& layout) const {
+    layout.setText(lines.text(line));
+    layout.setFont(lines.breakFormat(line).font().resolve(document_->defaultFont()));
+    layout.setFormats(lines.formats(line));
     // As a text edit breaks its paragraphs: at word boundaries, or anywhere in a word longer than a line.
     QTextOption option = document_->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(block.textDirection());
     option.setAlignment(Qt::AlignLeft);
     layout.setTextOption(option);
-    const double width = lineWidth();
+    const double width = std::max(0.0, viewport()->width() - 2 * document_->documentMargin());
     double height = 0;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
+    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+        row.setLineWidth(width);
+        row.setPosition(QPointF(0, height));
+        height += row.height();
     }
     layout.endLayout();
     return height;
 }
 
 void LogView::paintEvent(QPaintEvent* event) {
-    if (!document_)
+    if (!document_ || document_->isEmpty())
         return;
     if (rangeDirty_)
         updateScrollRange();
+    const LogLines& lines = LogLines::of(*document_);
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
     const double margin = document_->documentMargin();
     const QRect area = event->rect();
-    double y = topBlock() == 0 ? margin : 0;
-    for (QTextBlock block = document_->findBlockByNumber(topBlock()); block.isValid() && y <= area.bottom();
-         block = block.next()) {
-        QTextLayout layout(block);
-        const double height = layOut(block, layout);
+    double y = topLine() == 0 ? margin : 0;
+    for (int line = topLine(); line < lines.count() && y <= area.bottom(); ++line) {
+        QTextLayout layout;
+        const double height = layOut(lines, line, layout);
         if (y + height >= area.top())
             layout.draw(&painter, QPointF(margin, y));
         y += height;
@@ -114,35 +195,43 @@ void LogView::paintEvent(QPaintEvent* event) {
 void LogView::updateScrollRange() {
     rangeDirty_ = false;
     QScrollBar* bar = verticalScrollBar();
-    if (!document_) {
+    if (!document_ || document_->isEmpty()) {
         bar->setRange(0, 0);
         return;
     }
-    // The last top paragraph is the first one from which the rest of the text fits in the view; only the
-    // paragraphs of that last page are laid out to find it.
+    // The last top line is the first from which the rest of the text fits in the view; only the lines of
+    // that last page are laid out to find it.
+    const LogLines& lines = LogLines::of(*document_);
     const double room = viewport()->height();
     const double margin = document_->documentMargin();
     double height = margin;
-    int lastTop = document_->blockCount();
-    for (QTextBlock block = document_->lastBlock(); block.isValid(); block = block.previous()) {
-        QTextLayout layout(block);
-        height += layOut(block, layout);
+    int lastTop = lines.count();
+    for (int line = lines.count() - 1; line >= 0; --line) {
+        QTextLayout layout;
+        height += layOut(lines, line, layout);
         if (height > room)
             break;
-        lastTop = block.blockNumber();
+        lastTop = line;
     }
     if (lastTop == 0 && height + margin > room)
         lastTop = 1;  // everything fits but the top margin
-    lastTop = std::min(lastTop, document_->blockCount() - 1);
-    const int lastPage = document_->blockCount() - lastTop;
-    bar->setPageStep(std::max(1, lastPage));
+    lastTop = std::min(lastTop, lines.count() - 1);
+    bar->setPageStep(std::max(1, lines.count() - lastTop));
     bar->setRange(0, lastTop);
 }
 
 void LogView::documentChanged() {
+    viewport()->update();
+    if (rangeDirty_)
+        return;
     rangeDirty_ = true;
+    // A shown view finds its new range once the change is complete, before it paints; a hidden one when it
+    // is shown.
     if (isVisible())
-        viewport()->update();
+        QTimer::singleShot(0, this, [this] {
+            if (rangeDirty_)
+                updateScrollRange();
+        });
 }
 
 void LogView::resizeEvent(QResizeEvent* event) {

@@ -4,16 +4,18 @@
 #include <QPointer>
 #include <QTextDocument>
 
-class QTextBlock;
 class QTextLayout;
 
 namespace vrk {
 
+class LogLines;
+
 // A read-only view of a rich-text document that it does not own: the coloured game log, shown by the side
 // panel and by the log window at once. A log can run to millions of characters, so the view lays out only
-// the paragraphs it shows, each time it shows them, and scrolls paragraph by paragraph; the document is
-// never copied and never laid out as a whole. The text looks as in a QTextEdit: the same margins, line
-// breaks and line spacing, every character in its own font and colour.
+// the lines it shows, each time it shows them, and scrolls line by line; the document is never copied and
+// never laid out as a whole. A line is the text between two line breaks, a paragraph's end or a line
+// separator. The text looks as in a QTextEdit: the same margins, breaks and spacing, every character in its
+// own font and colour.
 class LogView : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -23,8 +25,8 @@ class LogView : public QAbstractScrollArea {
     void setDocument(QTextDocument* document);
     QTextDocument* document() const { return document_; }
     QString toPlainText() const;
-    // The paragraph at the top of the view, 0-based.
-    int topBlock() const;
+    // The line at the top of the view, 0-based.
+    int topLine() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,9 +36,8 @@ class LogView : public QAbstractScrollArea {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    // The paragraph's lines for the view's width, placed from its own top; returns its height.
-    double layOut(const QTextBlock& block, QTextLayout& layout) const;
-    double lineWidth() const;
+    // The line's text broken for the view's width, placed from its own top; returns its height.
+    double layOut(const LogLines& lines, int line, QTextLayout& layout) const;
     void documentChanged();
     void updateScrollRange();
 

@@ -32,8 +32,9 @@ std::ostream& operator<<(std::ostream& out, const ColouredRun& run) {
     return out << std::hex << run.rgb << " \"" << run.text.toStdString() << '"';
 }
 
-// Every character of the document with its text colour; a line break is "\n" and belongs to the run around
-// it when the text on both sides has the same colour (its own colour shows nowhere).
+// Every character of the document with its text colour; a line break (a paragraph's end or a line
+// separator) is "\n" and belongs to the run around it when the text on both sides has the same colour (its
+// own colour shows nowhere).
 std::vector<std::pair<QChar, QRgb>> colouredCharacters(const QTextDocument& document) {
     std::vector<std::pair<QChar, QRgb>> characters;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -42,7 +43,11 @@ std::vector<std::pair<QChar, QRgb>> colouredCharacters(const QTextDocument& docu
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QRgb rgb = fragment.charFormat().foreground().color().rgb() & 0xffffff;
-            for (QChar c : fragment.text()) characters.push_back({c, rgb});
+            for (QChar c : fragment.text())
+                if (c == QChar::LineSeparator)
+                    characters.push_back({QLatin1Char('\n'), LineBreak});
+                else
+                    characters.push_back({c, rgb});
         }
     }
     return characters;

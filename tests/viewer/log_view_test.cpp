@@ -3,6 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <string>
@@ -41,6 +43,23 @@ std::string longLog(int lines) {
     return log;
 }
 
+// The coloured log as the views showed it before they shared it: a paragraph per line, each line break in
+// the format of the text around it.
+void copyAsParagraphs(const QTextDocument& log, QTextDocument& copy) {
+    copy.setDefaultFont(log.defaultFont());
+    QTextCursor out(&copy);
+    for (QTextBlock block = log.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QStringList lines = fragment.text().split(QChar::LineSeparator);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    out.insertBlock(QTextBlockFormat(), fragment.charFormat());
+                out.insertText(lines[i], fragment.charFormat());
+            }
+        }
+}
+
 void lookLikeTheLogViews(QAbstractScrollArea& view, QSize size) {
     setBackColor(view, systemColor(SystemColor::WindowText));
     setForeColor(view, Qt::white);
@@ -49,7 +68,7 @@ void lookLikeTheLogViews(QAbstractScrollArea& view, QSize size) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 }
 
-// The view draws the text exactly as a text edit showing a copy of the same document.
+// The view draws the text exactly as a text edit drew a copy of it.
 TEST(LogView, LooksLikeATextEditShowingTheSameLog) {
     struct Case {
         const char* name;
@@ -76,7 +95,9 @@ TEST(LogView, LooksLikeATextEditShowingTheSameLog) {
 
         QTextEdit edit;
         edit.setReadOnly(true);
-        showRichCopy(edit, rich1);
+        QTextDocument paragraphs;
+        copyAsParagraphs(rich1, paragraphs);
+        showRichCopy(edit, paragraphs);
         lookLikeTheLogViews(edit, c.size);
         LogView view;
         view.setDocument(&rich1);
@@ -102,6 +123,74 @@ TEST(LogView, LooksLikeATextEditShowingTheSameLog) {
         EXPECT_GT(orange, 20);
         EXPECT_GT(white, 100);
     }
+}
+
+// Scrolled to a line, the view shows the log from that line on, as a view of a log that starts there shows
+// it below its top margin.
+TEST(LogView, ScrollsLineByLine) {
+    const std::string log = longLog(300);
+    QTextDocument rich1;
+    ColorBattleLog(log, rich1);
+    LogView view;
+    view.setDocument(&rich1);
+    lookLikeTheLogViews(view, {220, 300});
+    QScrollBar* bar = view.verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->maximum(), 250);
+
+    for (int top : {1, 7, 123}) {
+        SCOPED_TRACE(top);
+        bar->setValue(top);
+        EXPECT_EQ(view.topLine(), top);
+        std::string tail = log;
+        for (int i = 0; i < top; ++i) tail.erase(0, tail.find("\r\n") + 2);
+        QTextDocument rest;
+        ColorBattleLog(tail, rest);
+        LogView restView;
+        restView.setDocument(&rest);
+        lookLikeTheLogViews(restView, {220, 300});
+        const QImage scrolled = view.viewport()->grab().toImage();
+        const QImage fromTop = restView.viewport()->grab().toImage();
+        const int margin = static_cast<int>(rich1.documentMargin());
+        ASSERT_EQ(scrolled.size(), fromTop.size());
+        int differing = 0;
+        for (int y = 0; y + margin < scrolled.height(); ++y)
+            for (int x = 0; x < scrolled.width(); ++x)
+                differing += scrolled.pixel(x, y) != fromTop.pixel(x, y + margin);
+        EXPECT_EQ(differing, 0);
+    }
+
+    // The keys move it by a line, by a page, to the end and back to the start.
+    QTest::keyClick(&view, Qt::Key_Home);
+    EXPECT_EQ(view.topLine(), 0);
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(view.topLine(), 1);
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    EXPECT_GT(view.topLine(), 10);
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(view.topLine(), bar->maximum());
+}
+
+// A new log in the document shows at once; a view that was scrolled down is brought back to the top by the
+// next setDocument, as a new log is shown.
+TEST(LogView, FollowsTheDocument) {
+    QTextDocument rich1;
+    ColorBattleLog(longLog(200), rich1);
+    LogView view;
+    view.setDocument(&rich1);
+    lookLikeTheLogViews(view, {220, 300});
+    view.verticalScrollBar()->setValue(50);
+    ColorBattleLog("Nessuna battaglia\r\nin questo turno", rich1);
+    view.setDocument(&rich1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.topLine(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0) << "two lines fit: no scrolling";
+    EXPECT_EQ(view.toPlainText(), "Nessuna battaglia\nin questo turno");
+    const QImage shown = view.viewport()->grab().toImage();
+    int white = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) white += (shown.pixel(x, y) & 0xffffff) == 0xffffff;
+    EXPECT_GT(white, 50);
 }
 
 }  // namespace

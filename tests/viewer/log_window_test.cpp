@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -104,7 +105,7 @@ TEST(LogWindow, ShowsTheColouredLogWithItsFont) {
     EXPECT_EQ(white.font().family(), "Courier New");
     EXPECT_EQ(white.font().pointSizeF(), 10);
     EXPECT_FALSE(white.font().bold());
-    const QTextCharFormat green = first.next().begin().fragment().charFormat();
+    const QTextCharFormat green = shown->find("VITTORIA").charFormat();
     EXPECT_EQ(green.foreground().color().rgb() & 0xffffff, 0x00ff00u);
     EXPECT_EQ(window.rtfInfo()->palette().color(QPalette::Base).rgb() & 0xffffff, 0x000000u);
 
