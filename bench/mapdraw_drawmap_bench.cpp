@@ -1,11 +1,16 @@
-// Drawing a full 32 x 32 map against drawing just its 1024 terrain tiles on the same surface: the map's
-// mines, borders, cities, troops, markers and labels should cost at most twice again what the tiles cost.
+// Drawing a 32 x 32 map against drawing just its 1024 terrain tiles on the same surface, in the same
+// iterations. Two maps: the largest report the generator writes (goal: at most 3 times the tiles), and a map
+// with a city, a mine, a troop, a leader and labels in every cell, fuller than any report (goal: at most 4
+// times).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <chrono>
+#include <cstdio>
 
 #include "mapdraw/MapDrawing.h"
+#include "model/TurnReportReader.h"
+#include "tools/reportgen/ReportGenerator.h"
 
 namespace {
 
@@ -71,48 +76,42 @@ GameModel fullMap() {
     return model;
 }
 
+// The largest report the generator writes, read as the viewer reads it.
+GameModel largestReport() {
+    GameModel model;
+    const std::string text = generateReport(ReportGenOptions{}).text;
+    if (readTurnReport(text, model))
+        std::fprintf(stderr, "the generated report was refused\n");
+    return model;
+}
+
 struct Scene {
-    GameModel model = fullMap();
+    GameModel model;
     PictureLists pictures = benchPictures();
     CellGeometry geometry;
     MapSurface surface;
-    Scene() { surface.resize(15 + 45.0 * MaxCols, 12 + 37.5 * MaxRows); }
+    explicit Scene(GameModel m) : model(std::move(m)) {
+        surface.resize(15 + 45.0 * MaxCols, 12 + 37.5 * MaxRows);
+    }
 };
 
-Scene& scene() {
-    static Scene s;
-    return s;
+Scene& scene(int which) {
+    static Scene full(fullMap()), generated(largestReport());
+    return which == 0 ? generated : full;
 }
-
-void BM_DrawMapCells(benchmark::State& state) {
-    Scene& s = scene();
-    for (auto _ : state) {
-        drawMapCells(s.surface, s.model, s.pictures, s.geometry);
-        benchmark::DoNotOptimize(s.surface.image().constBits());
-    }
-}
-BENCHMARK(BM_DrawMapCells)->Unit(benchmark::kMillisecond);
 
 void drawTiles(Scene& s) {
-    for (int c = 0; c < MaxCols; ++c)
-        for (int r = 0; r < MaxRows; ++r)
+    for (int c = 0; c < s.model.NCols; ++c)
+        for (int r = 0; r < s.model.NRows; ++r)
             s.pictures.terralist.draw(s.surface, s.geometry.CellW * c, s.geometry.CellH * r,
                                       s.model.cell(c, r).Terrain);
 }
 
-void BM_TerrainTilesOnly(benchmark::State& state) {
-    Scene& s = scene();
-    for (auto _ : state) {
-        drawTiles(s);
-        benchmark::DoNotOptimize(s.surface.image().constBits());
-    }
-}
-BENCHMARK(BM_TerrainTilesOnly)->Unit(benchmark::kMillisecond);
-
 // Both drawings in turn within each iteration, so that a busy machine slows both alike: the "ratio"
-// counter is the figure to compare with the goal of 3.
-void BM_MapOverTilesRatio(benchmark::State& state) {
-    Scene& s = scene();
+// counter is the figure to compare with the goal. Every counter is this run's own, so that the mean and
+// median rows of repetitions aggregate them run by run.
+void BM_MapOverTiles(benchmark::State& state) {
+    Scene& s = scene(static_cast<int>(state.range(0)));
     using Clock = std::chrono::steady_clock;
     Clock::duration map{}, tiles{};
     for (auto _ : state) {
@@ -130,7 +129,7 @@ void BM_MapOverTilesRatio(benchmark::State& state) {
     state.counters["tiles_ms"] = std::chrono::duration<double, std::milli>(tiles).count() / n;
     state.counters["ratio"] = static_cast<double>(map.count()) / static_cast<double>(tiles.count());
 }
-BENCHMARK(BM_MapOverTilesRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapOverTiles)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -264,8 +264,9 @@ std::map<std::string, long> statusKilobytes() {
 // In the child: "rss=... hwm=... chars=... width=... height=..." on standard output.
 void reportChild(long logChars, QSize size) {
     const auto kb = statusKilobytes();
-    std::printf("rss=%ld hwm=%ld chars=%ld width=%d height=%d\n", kb.at("VmRSS:") * 1024,
-                kb.at("VmHWM:") * 1024, logChars, size.width(), size.height());
+    std::printf("rss=%ld hwm=%ld anon=%ld file=%ld chars=%ld width=%d height=%d\n", kb.at("VmRSS:") * 1024,
+                kb.at("VmHWM:") * 1024, kb.at("RssAnon:") * 1024, kb.at("RssFile:") * 1024, logChars,
+                size.width(), size.height());
 }
 
 int runChild(const std::string& mode, const std::string& arg) {

@@ -19,6 +19,23 @@ QRgb blend(QRgb src, QRgb dst) {
     return qRgb(mix(qRed(src), qRed(dst)), mix(qGreen(src), qGreen(dst)), mix(qBlue(src), qBlue(dst)));
 }
 
+// Most runs of the figures are a few pixels long: a call to memcpy would cost more than the copy. The
+// fixed-size copies below are done in place.
+inline void copyPixels(QRgb* dst, const QRgb* src, int n) {
+    if (n > 32) {
+        std::memcpy(dst, src, sizeof(QRgb) * static_cast<std::size_t>(n));
+        return;
+    }
+    for (; n >= 4; n -= 4, dst += 4, src += 4) std::memcpy(dst, src, 4 * sizeof(QRgb));
+    if (n & 2) {
+        std::memcpy(dst, src, 2 * sizeof(QRgb));
+        dst += 2;
+        src += 2;
+    }
+    if (n & 1)
+        *dst = *src;
+}
+
 }  // namespace
 
 MapSurface::MapSurface(QRgb background) : background_(background), font_("MS Sans Serif") {
@@ -29,6 +46,7 @@ MapSurface::MapSurface(QRgb background) : background_(background), font_("MS San
     font_.setStyleStrategy(QFont::NoAntialias);
     font_.setKerning(false);
     resize(0, 0);
+    ensureImage();
 }
 
 MapSurface::~MapSurface() {
@@ -43,25 +61,42 @@ void MapSurface::resize(double widthPt, double heightPt) {
     endPainting();
     widthPt_ = widthPt;
     heightPt_ = heightPt;
-    image_ = QImage(std::max(1, toPixel(widthPt)), std::max(1, toPixel(heightPt)), QImage::Format_RGB32);
-    // Fonts given in points must come out at 96 dots per inch, as on the screen.
-    image_.setDotsPerMeterX(DotsPerMeterAt96Dpi);
-    image_.setDotsPerMeterY(DotsPerMeterAt96Dpi);
-    image_.fill(background_);
+    // The image is made, and cleared, when it is next drawn on or read: a load sizes the picture several
+    // times before it draws on it, and a picture the size of a large map takes a while to fill.
+    cleared_ = false;
 }
 
 void MapSurface::clear() {
     endPainting();
+    cleared_ = false;
+    ensureImage();
+}
+
+void MapSurface::ensureImage() {
+    if (cleared_)
+        return;
+    cleared_ = true;
+    const QSize size(std::max(1, toPixel(widthPt_)), std::max(1, toPixel(heightPt_)));
+    if (image_.size() != size) {
+        // The old picture goes before the new one is made, so that the two are never held at once.
+        image_ = QImage();
+        image_ = QImage(size, QImage::Format_RGB32);
+        // Fonts given in points must come out at 96 dots per inch, as on the screen.
+        image_.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+        image_.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+    }
     image_.fill(background_);
 }
 
 const QImage& MapSurface::image() {
     endPainting();
+    ensureImage();
     return image_;
 }
 
 QPainter& MapSurface::painter() {
     if (!painter_) {
+        ensureImage();
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setFont(font_);
     }
@@ -85,6 +120,7 @@ void MapSurface::setTextPosition(double x, double y) {
 
 void MapSurface::setPoint(double x, double y, QRgb colour) {
     endPainting();
+    ensureImage();
     const int px = toPixel(x), py = toPixel(y);
     if (image_.valid(px, py))
         image_.setPixel(px, py, colour);
@@ -94,6 +130,7 @@ void MapSurface::setPoint(double x, double y, QRgb colour) {
 // A whole map is thousands of small pictures, boxes and labels; the surface draws the common shapes
 // straight into the image, where a painter would spend more time setting up each one than drawing it.
 void MapSurface::fillRect(int left, int top, int right, int bottom, QRgb colour) {
+    ensureImage();
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, image_.width() - 1);
@@ -191,6 +228,7 @@ const MapSurface::Glyph& MapSurface::glyph(char16_t c) const {
 void MapSurface::print(const QString& text) {
     if (drawsGlyphByGlyph(text)) {
         endPainting();
+        ensureImage();
         double x = textX_ * PixelsPerPoint;
         const int oy = static_cast<int>(std::floor(textY_ * PixelsPerPoint + 0.5));
         const QRgb colour = pen_ | 0xff000000;
@@ -269,6 +307,7 @@ void MapSurface::drawPicture(const QImage& picture, double x, double y) {
         return;
     }
     endPainting();
+    ensureImage();
     const PictureRuns& runs = pictureRuns(picture);
     const int ox = toPixel(x), oy = toPixel(y);
     const int width = image_.width(), height = image_.height();
@@ -278,6 +317,17 @@ void MapSurface::drawPicture(const QImage& picture, double x, double y) {
     const qsizetype sourceStride = runs.argb.bytesPerLine();
     auto target = [&](int x, int y) { return reinterpret_cast<QRgb*>(bits + y * stride) + x; };
     auto from = [&](int x, int y) { return reinterpret_cast<const QRgb*>(source + y * sourceStride) + x; };
+    const bool inside =
+        ox >= 0 && oy >= 0 && ox + runs.argb.width() <= width && oy + runs.argb.height() <= height;
+    if (inside) {
+        // The common case: nothing to clip, so each run is a copy and nothing else.
+        for (const Run& r : runs.opaque) copyPixels(target(ox + r.dx, oy + r.dy), from(r.dx, r.dy), r.length);
+        for (const Run& r : runs.blended) {
+            QRgb* dst = target(ox + r.dx, oy + r.dy);
+            *dst = blend(*from(r.dx, r.dy), *dst);
+        }
+        return;
+    }
     for (const Run& r : runs.opaque) {
         const int ty = oy + r.dy;
         if (ty < 0 || ty >= height)
@@ -285,13 +335,7 @@ void MapSurface::drawPicture(const QImage& picture, double x, double y) {
         const int first = std::max(ox + r.dx, 0), end = std::min(ox + r.dx + r.length, width);
         if (first >= end)
             continue;
-        QRgb* dst = target(first, ty);
-        const QRgb* src = from(first - ox, r.dy);
-        // Most runs of the figures are a few pixels long, too short to be worth a call.
-        if (end - first > 32)
-            std::memcpy(dst, src, sizeof(QRgb) * (end - first));
-        else
-            std::copy(src, src + (end - first), dst);
+        copyPixels(target(first, ty), from(first - ox, r.dy), end - first);
     }
     for (const Run& r : runs.blended) {
         const int tx = ox + r.dx, ty = oy + r.dy;

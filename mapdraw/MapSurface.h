@@ -23,7 +23,8 @@ class MapSurface {
     MapSurface(const MapSurface&) = delete;
     MapSurface& operator=(const MapSurface&) = delete;
 
-    // A new image of that size, cleared to the background; the drawing properties stay.
+    // A new image of that size, cleared to the background; the drawing properties stay. The image is made
+    // when it is first drawn on or read, once however often it is resized before.
     void resize(double widthPt, double heightPt);
     double widthPt() const { return widthPt_; }
     double heightPt() const { return heightPt_; }
@@ -78,6 +79,8 @@ class MapSurface {
     };
 
     QPainter& painter();
+    // The image at the surface's size, cleared, if a resize or a clear is still to be carried out.
+    void ensureImage();
     void endPainting();
     const Glyph& glyph(char16_t c) const;
     double lineHeight() const;
@@ -89,6 +92,7 @@ class MapSurface {
     double widthPt_ = 0;
     double heightPt_ = 0;
     QImage image_;
+    bool cleared_ = false;  // the image has the surface's size and was cleared since the last resize
     std::unique_ptr<QPainter> painter_;
     QFont font_;
     QRgb pen_ = qRgb(0, 0, 0);
