@@ -41,7 +41,7 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-class SilentServices : public vrk::PlatformServices {
+class SilentServices : public vrk::QtPlatformServices {
   public:
     void beep() override {}
     void showMessage(QWidget*, MessageIcon, const QString& text) override {

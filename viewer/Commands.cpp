@@ -21,7 +21,7 @@ bool isEnabledByLoad(Command command) {
     return std::ranges::find(CommandsEnabledByLoad, command) != std::end(CommandsEnabledByLoad);
 }
 
-void showLogWindow(QPointer<LogWindow>& logWindow, const QTextDocument& rich1, QWidget& owner) {
+void showLogWindow(QPointer<LogWindow>& logWindow, QTextDocument& rich1, QWidget& owner) {
     if (!logWindow)
         logWindow = new LogWindow(rich1, &owner);
     logWindow->show();

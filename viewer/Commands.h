@@ -55,7 +55,7 @@ bool isEnabledByLoad(Command command);
 // What the commands do, each taking what it works on.
 
 // Shows frmInfoLog, creating it (owned by owner) first when it is not loaded.
-void showLogWindow(QPointer<LogWindow>& logWindow, const QTextDocument& rich1, QWidget& owner);
+void showLogWindow(QPointer<LogWindow>& logWindow, QTextDocument& rich1, QWidget& owner);
 
 // The window order mode: -1 keeps the main window above other windows, -2 lets them cover it. The toggle
 // goes from -2 to -1 and from anything else back to -2.
