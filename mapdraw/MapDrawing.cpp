@@ -65,22 +65,49 @@ bool cellHasLeader(const GameModel& model, const CellRecord& cell) {
     return false;
 }
 
+// A number written out in place, as mapNumber() writes it or as bare digits: a full map prints three
+// numbers in every cell, and a text of their own for each would cost more than printing them.
+class NumberText {
+  public:
+    NumberText(long value, bool signPlace) {
+        unsigned long magnitude =
+            value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+        do {
+            text_[--start_] = static_cast<char16_t>(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0);
+        if (value < 0)
+            text_[--start_] = u'-';
+        else if (signPlace)
+            text_[--start_] = u' ';
+    }
+    QStringView view() const { return QStringView(text_ + start_, Size - start_); }
+
+  private:
+    static constexpr int Size = 24;
+    char16_t text_[Size];
+    int start_ = Size;
+};
+
 void drawLabels(MapSurface& surface, const GameModel& model, const CellRecord& cell, double x0, double y0,
                 const CellGeometry& g) {
     surface.setBold(true);
     if (cell.CityLevel > 0) {
         surface.setPenColor(PopulationPen);
         surface.setTextPosition(x0, y0);
-        surface.print(cell.Population > 0 ? mapNumber(cell.Population) : QStringLiteral("?"));
+        if (cell.Population > 0)
+            surface.print(NumberText(cell.Population, true).view());
+        else
+            surface.print(QStringView(u"?"));
     }
     if (cell.TopTroopType > 0) {
         if (auto colour = relationColor(model.player(cell.TopOwner).Relation))
             surface.setPenColor(*colour);
         surface.setTextPosition(x0, y0 + 0.75 * g.CellH);
-        surface.print(mapNumber(cell.Soldiers));
-        const double tw = surface.textWidth(QString::number(cell.BR));
+        surface.print(NumberText(cell.Soldiers, true).view());
+        const double tw = surface.textWidth(NumberText(cell.BR, false).view());
         surface.setTextPosition(x0 + g.CellW - tw - 2, y0);
-        surface.print(mapNumber(cell.BR));
+        surface.print(NumberText(cell.BR, true).view());
     }
     surface.setBold(false);
 }
@@ -121,7 +148,7 @@ QRgb paletteColor(int entry) {
 }
 
 QString mapNumber(long value) {
-    return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
+    return NumberText(value, true).view().toString();
 }
 
 void drawGridLabels(MapSurface& surface, int nCols, int nRows, const CellGeometry& g) {

@@ -174,7 +174,7 @@ void MapSurface::drawBox(double x1, double y1, double x2, double y2, QRgb colour
     setTextPosition(x2, y2);
 }
 
-bool MapSurface::drawsGlyphByGlyph(const QString& text) {
+bool MapSurface::drawsGlyphByGlyph(QStringView text) {
     // Latin-1 text needs no shaping; anything else goes through the text layout of the painter.
     return std::all_of(text.begin(), text.end(),
                        [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0xff; });
@@ -220,12 +220,25 @@ const MapSurface::Glyph& MapSurface::glyph(char16_t c) const {
             while (x < canvas.width() && qAlpha(line[x]) >= 128) ++x;
             g.runs.push_back({static_cast<int16_t>(y - pad), static_cast<int16_t>(start - pad),
                               static_cast<int16_t>(x - start)});
+            if (g.runs.size() == 1) {
+                g.top = g.bottom = y - pad;
+                g.left = start - pad;
+                g.right = x - pad;
+            }
+            g.top = std::min(g.top, y - pad);
+            g.bottom = std::max(g.bottom, y - pad);
+            g.left = std::min(g.left, start - pad);
+            g.right = std::max(g.right, x - pad);
         }
     }
     return g;
 }
 
 void MapSurface::print(const QString& text) {
+    print(QStringView(text));
+}
+
+void MapSurface::print(QStringView text) {
     if (drawsGlyphByGlyph(text)) {
         endPainting();
         ensureImage();
@@ -238,6 +251,15 @@ void MapSurface::print(const QString& text) {
         for (QChar c : text) {
             const Glyph& g = glyph(c.unicode());
             const int ox = static_cast<int>(std::floor(x + 0.5));
+            x += g.advance;
+            if (oy + g.top >= 0 && oy + g.bottom < height && ox + g.left >= 0 && ox + g.right <= width) {
+                // Wholly inside, as nearly every label is: nothing to clip.
+                for (const Run& r : g.runs) {
+                    auto* line = reinterpret_cast<QRgb*>(bits + (oy + r.dy) * stride) + ox + r.dx;
+                    std::fill(line, line + r.length, colour);
+                }
+                continue;
+            }
             for (const Run& r : g.runs) {
                 const int y = oy + r.dy;
                 if (y < 0 || y >= height)
@@ -248,18 +270,22 @@ void MapSurface::print(const QString& text) {
                 auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
                 std::fill(line + from, line + to, colour);
             }
-            x += g.advance;
         }
     } else {
         const QFontMetricsF metrics(font_, &image_);
         QPainter& p = painter();
         p.setPen(QColor(pen_));
-        p.drawText(QPointF(textX_ * PixelsPerPoint, textY_ * PixelsPerPoint + metrics.ascent()), text);
+        p.drawText(QPointF(textX_ * PixelsPerPoint, textY_ * PixelsPerPoint + metrics.ascent()),
+                   text.toString());
     }
     textY_ += toPoints(lineHeight());
 }
 
 double MapSurface::textWidth(const QString& text) const {
+    return textWidth(QStringView(text));
+}
+
+double MapSurface::textWidth(QStringView text) const {
     if (drawsGlyphByGlyph(text)) {
         // The same advances print places the glyphs by.
         double width = 0;
@@ -267,7 +293,7 @@ double MapSurface::textWidth(const QString& text) const {
         return toPoints(width);
     }
     const QFontMetricsF metrics(font_, const_cast<QImage*>(&image_));
-    return toPoints(metrics.horizontalAdvance(text));
+    return toPoints(metrics.horizontalAdvance(text.toString()));
 }
 
 const MapSurface::PictureRuns& MapSurface::pictureRuns(const QImage& picture) {

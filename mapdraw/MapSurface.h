@@ -55,7 +55,9 @@ class MapSurface {
     // Text with its top-left corner at the text position, in the pen colour, without a background. The
     // text position then moves to the start of the next line, as a printed line does.
     void print(const QString& text);
+    void print(QStringView text);
     double textWidth(const QString& text) const;
+    double textWidth(QStringView text) const;
     // A picture at its own pixel size with its top-left corner at (x, y); its transparent pixels leave the
     // surface as it was.
     void drawPicture(const QImage& picture, double x, double y);
@@ -69,6 +71,8 @@ class MapSurface {
         bool ready = false;
         std::vector<Run> runs;
         double advance = 0;  // pixels
+        // The box of its runs, from its origin: rows top to bottom, columns left to right (end excluded).
+        int top = 0, bottom = 0, left = 0, right = 0;
     };
     // A picture cut into its opaque runs, which are copied as they stand, and its few half-transparent
     // pixels, which are blended.
@@ -85,7 +89,7 @@ class MapSurface {
     const Glyph& glyph(char16_t c) const;
     double lineHeight() const;
     const PictureRuns& pictureRuns(const QImage& picture);
-    static bool drawsGlyphByGlyph(const QString& text);
+    static bool drawsGlyphByGlyph(QStringView text);
     void fillRect(int left, int top, int right, int bottom, QRgb colour);
 
     QRgb background_;

@@ -58,6 +58,8 @@ TEST(MapColours, PaletteRelationsAndNumbers) {
     EXPECT_EQ(mapNumber(-3), "-3");
     EXPECT_EQ(mapNumber(-32768), "-32768");
     EXPECT_EQ(mapNumber(2147483647), " 2147483647");
+    EXPECT_EQ(mapNumber(-2147483648L), "-2147483648");
+    EXPECT_EQ(mapNumber(2147483647), " 2147483647");
 }
 
 }  // namespace
