@@ -54,12 +54,14 @@ class LogLines : public QObject {
         return *lines;
     }
 
-    int count() const { return static_cast<int>(starts_.size()); }
-    QString text(int line) const { return text_.mid(starts_[line], end(line) - starts_[line]); }
+    int count() const { return static_cast<int>(lines_.size()); }
+    QString text(int line) const {
+        return text_.mid(lines_[line].start, lines_[line].end - lines_[line].start);
+    }
     // The formats of the line's runs, from its start.
     QList<QTextLayout::FormatRange> formats(int line) const {
         QList<QTextLayout::FormatRange> formats;
-        const int from = starts_[line], to = end(line);
+        const int from = lines_[line].start, to = lines_[line].end;
         auto run = std::upper_bound(runs_.begin(), runs_.end(), from,
                                     [](int position, const Run& r) { return position < r.start + r.length; });
         for (; run != runs_.end() && run->start < to; ++run) {
@@ -71,7 +73,7 @@ class LogLines : public QObject {
     // The format of the line's break (or of its last character, for the last line): it gives an empty line
     // its height.
     QTextCharFormat breakFormat(int line) const {
-        const int at = std::min(end(line), static_cast<int>(text_.size()) - 1);
+        const int at = std::min(lines_[line].end, static_cast<int>(text_.size()) - 1);
         auto run = std::upper_bound(runs_.begin(), runs_.end(), at,
                                     [](int position, const Run& r) { return position < r.start + r.length; });
         return run != runs_.end() ? run->format : QTextCharFormat();
@@ -82,22 +84,42 @@ class LogLines : public QObject {
         int start, length;
         QTextCharFormat format;
     };
+    // A line's characters, its break excluded.
+    struct Span {
+        int start, end;
+    };
+    // A line this long is shown as lines of at most this many characters, each ended at its last blank if
+    // it has one: a report's log can join a whole file of text into one line, and laying that out for every
+    // paint would stall the window. The lines of a real log are far shorter.
+    static constexpr int MaxShownLine = 4000;
 
     explicit LogLines(QTextDocument& document) : QObject(&document) {
         connect(&document, &QTextDocument::contentsChange, this, [this] { stale_ = true; });
     }
 
-    int end(int line) const {
-        return line + 1 < count() ? starts_[line + 1] - 1 : static_cast<int>(text_.size());
-    }
-
     void index(const QTextDocument& document) {
         stale_ = false;
         text_ = document.toRawText();
-        starts_.assign(1, 0);
-        for (qsizetype i = 0; i < text_.size(); ++i)
-            if (isLineBreak(text_[i]))
-                starts_.push_back(static_cast<int>(i + 1));
+        lines_.clear();
+        const int size = static_cast<int>(text_.size());
+        for (int start = 0;;) {
+            int end = start;
+            while (end < size && end - start < MaxShownLine && !isLineBreak(text_[end])) ++end;
+            if (end < size && !isLineBreak(text_[end])) {
+                // Cut short: after the last blank, if there is one.
+                int blank = end;
+                while (blank > start && text_[blank - 1] != QLatin1Char(' ')) --blank;
+                if (blank > start)
+                    end = blank;
+                lines_.push_back({start, end});
+                start = end;
+                continue;
+            }
+            lines_.push_back({start, end});
+            if (end >= size)
+                break;
+            start = end + 1;
+        }
         runs_.clear();
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it)
@@ -111,7 +133,7 @@ class LogLines : public QObject {
 
     bool stale_ = true;
     QString text_;
-    std::vector<int> starts_;
+    std::vector<Span> lines_;
     std::vector<Run> runs_;
 };
 

@@ -171,6 +171,27 @@ TEST(LogView, ScrollsLineByLine) {
     EXPECT_EQ(view.topLine(), bar->maximum());
 }
 
+// A log that is one line of a million characters is shown as lines of a few thousand, so that no paint lays
+// out the whole of it; it scrolls through them.
+TEST(LogView, ShowsAnEndlessLineInPieces) {
+    std::string log;
+    while (log.size() < 1'000'000) log += "una nota senza fine ";
+    QTextDocument rich1;
+    ColorBattleLog(log, rich1);
+    LogView view;
+    view.setDocument(&rich1);
+    lookLikeTheLogViews(view, {220, 300});
+    QScrollBar* bar = view.verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 200);
+    EXPECT_LT(bar->maximum(), 300);
+    QTest::keyClick(&view, Qt::Key_End);
+    const QImage shown = view.viewport()->grab().toImage();
+    int white = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) white += (shown.pixel(x, y) & 0xffffff) == 0xffffff;
+    EXPECT_GT(white, 1000);
+}
+
 // A new log in the document shows at once; a view that was scrolled down is brought back to the top by the
 // next setDocument, as a new log is shown.
 TEST(LogView, FollowsTheDocument) {
