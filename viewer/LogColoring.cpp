@@ -55,9 +55,21 @@ QTextCharFormat fontFormat(const QFont& font) {
 // what a paragraph of its own costs, and a log can run to a hundred thousand lines.
 QString boxText(const std::string& logText) {
     QString text = fromCp1252(logText);
-    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
-    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    // One pass in place: the box text is never longer than the decoded one.
+    QChar* out = text.data();
+    const QChar* in = out;
+    const QChar* const end = out + text.size();
+    while (in < end) {
+        const QChar c = *in++;
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && in < end && *in == QLatin1Char('\n'))
+                ++in;
+            *out++ = QChar::LineSeparator;
+        } else {
+            *out++ = c;
+        }
+    }
+    text.truncate(out - text.constData());
     return text;
 }
 
@@ -81,7 +93,8 @@ int boxPosition(const std::vector<int>& pairs, int position) {
 bool ColorBattleLog(const std::string& logText, QTextDocument& rich1) {
     ensureStyled(rich1);
     const QString text = boxText(logText);
-    if (rich1.toRawText() == text)
+    // The document counts one character more than its text: the end of its last paragraph.
+    if (rich1.characterCount() - 1 == text.size() && rich1.toRawText() == text)
         return false;
 
     // The colour of every character once the ranges have been applied in turn (a later one wins), as an
