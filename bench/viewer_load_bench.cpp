@@ -226,7 +226,7 @@ void BM_ReloadOverParts(benchmark::State& state) {
     state.counters["ratio"] = reloadMs / (readMs + drawMs + paintMs);
     state.counters["map_paints"] = viewer.mapPaints.paints;
 }
-BENCHMARK(BM_ReloadOverParts)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ReloadOverParts)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 void BM_LoadGrowth(benchmark::State& state) {
     const int logChars = static_cast<int>(state.range(0)), armies = static_cast<int>(state.range(1));

@@ -366,7 +366,11 @@ void MainWindow::applyTextStyleFile() {
 
 void MainWindow::fillMovementList() {
     const QSignalBlocker quiet(Combo1_);
-    for (const std::string& item : model_->MovementItems) Combo1_->addItem(fromCp1252(item));
+    // All items at once: one by one, each would be a change of the list of its own.
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(model_->MovementItems.size()));
+    for (const std::string& item : model_->MovementItems) items.push_back(fromCp1252(item));
+    Combo1_->addItems(items);
     // Filling the list selects nothing: a selection draws arrows.
     Combo1_->setCurrentIndex(-1);
 }
