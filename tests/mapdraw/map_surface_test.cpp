@@ -99,6 +99,27 @@ TEST(MapSurface, AnImageTakenEarlierKeepsWhatItShowed) {
     EXPECT_GT(countPixels(s.image(), s.image().rect(), Ink), 2 * 25 + 25);
 }
 
+// The image is made when it is first needed, at the last size given; a resize, also to the same size, and a
+// clear leave nothing of what was drawn before.
+TEST(MapSurface, EveryResizeAndClearStartsAClearedPicture) {
+    const auto all = [](MapSurface& surface) { return surface.image().rect(); };
+    Surface s;
+    s.drawBox(0, 0, 30, 30, Ink, true);
+    s.resize(30, 30);
+    EXPECT_EQ(countPixels(s.image(), all(s), Ink), 0);
+
+    s.drawBox(0, 0, 30, 30, Ink, true);
+    s.resize(60, 15);
+    s.resize(45, 37.5);
+    s.setPoint(44, 37, Ink);
+    EXPECT_EQ(s.image().size(), QSize(60, 50));
+    EXPECT_EQ(countPixels(s.image(), all(s), Ink), 1);
+    EXPECT_EQ(countPixels(s.image(), all(s), Back), 60 * 50 - 1);
+
+    s.clear();
+    EXPECT_EQ(countPixels(s.image(), all(s), Back), 60 * 50);
+}
+
 TEST(MapSurface, TextInThePenColourAdvancesByItsWidthAndMovesToTheNextLine) {
     for (const QString& text : {QStringLiteral(" 1234"), QStringLiteral("\u00c9t\u00e9 ?"),
                                 QStringLiteral("\u20ac \u0141\u00f3d\u017a")}) {
