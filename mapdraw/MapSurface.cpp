@@ -36,6 +36,12 @@ inline void copyPixels(QRgb* dst, const QRgb* src, int n) {
         *dst = *src;
 }
 
+// The source pixels where the mask is all ones, the target's elsewhere: a loop the compiler turns into a
+// few vector operations per row.
+inline void maskedCopy(QRgb* __restrict dst, const QRgb* __restrict src, const QRgb* __restrict mask, int n) {
+    for (int i = 0; i < n; ++i) dst[i] = (src[i] & mask[i]) | (dst[i] & ~mask[i]);
+}
+
 }  // namespace
 
 MapSurface::MapSurface(QRgb background) : background_(background), font_("MS Sans Serif") {
@@ -321,6 +327,18 @@ const MapSurface::PictureRuns& MapSurface::pictureRuns(const QImage& picture) {
             }
         }
     }
+    // More than a couple of runs a row: short copies cost more than a masked pass over the whole row.
+    if (runs.opaque.size() > 2 * static_cast<std::size_t>(runs.argb.height())) {
+        runs.opaqueMask.resize(static_cast<std::size_t>(runs.argb.width()) * runs.argb.height(), 0);
+        runs.opaqueSpan.assign(static_cast<std::size_t>(runs.argb.height()), {0, 0});
+        for (const Run& r : runs.opaque) {
+            std::fill_n(runs.opaqueMask.begin() + r.dy * runs.argb.width() + r.dx, r.length, ~QRgb(0));
+            auto& span = runs.opaqueSpan[static_cast<std::size_t>(r.dy)];
+            if (span.first == span.second)
+                span = {r.dx, static_cast<int16_t>(r.dx + r.length)};
+            span.second = static_cast<int16_t>(r.dx + r.length);
+        }
+    }
     return pictures_.emplace(picture.cacheKey(), std::move(runs)).first->second;
 }
 
@@ -347,7 +365,17 @@ void MapSurface::drawPicture(const QImage& picture, double x, double y) {
         ox >= 0 && oy >= 0 && ox + runs.argb.width() <= width && oy + runs.argb.height() <= height;
     if (inside) {
         // The common case: nothing to clip, so each run is a copy and nothing else.
-        for (const Run& r : runs.opaque) copyPixels(target(ox + r.dx, oy + r.dy), from(r.dx, r.dy), r.length);
+        if (!runs.opaqueMask.empty()) {
+            const int w = runs.argb.width();
+            for (int row = 0; row < runs.argb.height(); ++row) {
+                const auto [first, end] = runs.opaqueSpan[static_cast<std::size_t>(row)];
+                maskedCopy(target(ox + first, oy + row), from(first, row),
+                           runs.opaqueMask.data() + row * w + first, end - first);
+            }
+        } else {
+            for (const Run& r : runs.opaque)
+                copyPixels(target(ox + r.dx, oy + r.dy), from(r.dx, r.dy), r.length);
+        }
         for (const Run& r : runs.blended) {
             QRgb* dst = target(ox + r.dx, oy + r.dy);
             *dst = blend(*from(r.dx, r.dy), *dst);

@@ -80,6 +80,11 @@ class MapSurface {
         QImage argb;
         std::vector<Run> opaque;
         std::vector<Run> blended;  // length 1 each
+        // For a figure cut into many short runs: all ones where a pixel is opaque, else zero, row by row.
+        // Such a picture is copied through it a row at a time instead.
+        std::vector<QRgb> opaqueMask;
+        // Per row, from its first opaque pixel to past its last: all the masked pass needs to cover.
+        std::vector<std::pair<int16_t, int16_t>> opaqueSpan;
     };
 
     QPainter& painter();

@@ -87,6 +87,39 @@ TEST(MapSurface, PicturesCopyOpaquePixelsBlendHalfTransparentOnesAndClipAtTheEdg
     EXPECT_EQ(countPixels(clipped, clipped.rect(), Back), 40 * 40 - 2 - 3);
 }
 
+// A figure of many short runs on every row is copied through its mask: pixel for pixel the same as copying
+// its opaque pixels and blending the half-transparent ones over what lies beneath, inside the image and at
+// its edges.
+TEST(MapSurface, AFigureOfManyRunsIsDrawnPixelForPixel) {
+    QImage figure(20, 12, QImage::Format_ARGB32);
+    for (int y = 0; y < figure.height(); ++y)
+        for (int x = 0; x < figure.width(); ++x) {
+            const int alpha = (x + y) % 3 == 0 ? 0 : x % 5 == 1 ? 100 : 255;
+            figure.setPixel(x, y, qRgba(12 * x, 20 * y, 7 * (x + y), alpha));
+        }
+    const QRgb under = qRgb(30, 200, 90);
+    for (QPoint at : {QPoint(8, 12), QPoint(-6, 33)}) {  // wholly inside, partly outside (pixels)
+        SCOPED_TRACE(testing::Message() << at.x() << ", " << at.y());
+        Surface s;
+        s.drawBox(0, 0, 30, 30, under, true);
+        s.drawPicture(figure, at.x() * 0.75, at.y() * 0.75);
+        const QImage& image = s.image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QPoint p(x - at.x(), y - at.y());
+                QRgb expected = under;
+                if (figure.rect().contains(p)) {
+                    const QRgb src = figure.pixel(p);
+                    const int a = qAlpha(src);
+                    auto mix = [a](int s, int d) { return (s * a + d * (255 - a) + 127) / 255; };
+                    expected = qRgb(mix(qRed(src), qRed(under)), mix(qGreen(src), qGreen(under)),
+                                    mix(qBlue(src), qBlue(under)));
+                }
+                ASSERT_EQ(image.pixel(x, y), expected) << x << ", " << y;
+            }
+    }
+}
+
 TEST(MapSurface, AnImageTakenEarlierKeepsWhatItShowed) {
     Surface s;
     s.drawBox(0, 0, 3, 3, Ink, true);
