@@ -80,7 +80,7 @@ GameModel fullMap() {
 GameModel largestReport() {
     GameModel model;
     const std::string text = generateReport(ReportGenOptions{}).text;
-    if (readTurnReport(text, model))
+    if (readWholeReport(text, model))
         std::fprintf(stderr, "the generated report was refused\n");
     return model;
 }

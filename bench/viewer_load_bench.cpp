@@ -206,7 +206,7 @@ void BM_ReloadOverParts(benchmark::State& state) {
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
         auto model = std::make_unique<vrk::GameModel>();
-        vrk::readTurnReport(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        vrk::readWholeReport(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                             *model);
         benchmark::DoNotOptimize(model->NCols);
         readMs += msSince(start);
