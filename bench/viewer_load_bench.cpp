@@ -207,7 +207,7 @@ void BM_ReloadOverParts(benchmark::State& state) {
         const QByteArray bytes = file.readAll();
         auto model = std::make_unique<vrk::GameModel>();
         vrk::readWholeReport(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                            *model);
+                             *model);
         benchmark::DoNotOptimize(model->NCols);
         readMs += msSince(start);
 
