@@ -100,12 +100,13 @@ TroopNameTable emptyTroopNames();
 
 // One turn report as the viewer holds it. Texts keep the report's bytes (single-byte code page).
 struct GameModel {
-    std::array<std::array<CellRecord, MaxRows>, MaxCols> Cells{};  // Cells[column][row], both 0-based
-    std::array<ArmyRecord, MaxArmyId + 1> Armies{};                // by army id 1..250
-    std::array<MemberRecord, MaxMembers + 1> Members{};            // 1..500
-    std::array<PlayerRecord, MaxPlayers + 1> Players{};            // 0 = nobody
-    std::array<MoveRecord, MaxMovements> Movements{};              // 0..200, in log order
-    int MoveCount = 0;                                             // entries of Movements in use
+    // Each CellRecord zeroes itself; no "{}" here, which clang 14 fails to compile for this nested array.
+    std::array<std::array<CellRecord, MaxRows>, MaxCols> Cells;  // Cells[column][row], both 0-based
+    std::array<ArmyRecord, MaxArmyId + 1> Armies{};              // by army id 1..250
+    std::array<MemberRecord, MaxMembers + 1> Members{};          // 1..500
+    std::array<PlayerRecord, MaxPlayers + 1> Players{};          // 0 = nobody
+    std::array<MoveRecord, MaxMovements> Movements{};            // 0..200, in log order
+    int MoveCount = 0;                                           // entries of Movements in use
     // The items of the movement list: one per movement, then "All Troops" after two or more.
     std::vector<std::string> MovementItems;
     TroopNameTable TroopNames = emptyTroopNames();
