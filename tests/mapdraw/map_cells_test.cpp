@@ -80,6 +80,27 @@ TEST(MapCells, OwnerBordersInThePlayersPaletteColourAndOutlinesForNobody) {
     EXPECT_EQ(image.pixel(1, 25), tileColour(1));
 }
 
+TEST(MapCells, OwnerBarsCoverWholePixelRowsAndColumnsFromTheTilesFirstPixel) {
+    MapFixture f(1, 1);
+    f.addPlayer(3, 12, RelationWar);
+    f.model.cell(0, 0).Owner = 3;
+    const QImage& image = f.draw();
+    // Top and bottom bars are 1.25 points (0 to 1.67 pixels), left and right 1.5 points (2 pixels), each box
+    // with both its edges; the far edges of the cell (column 60, row 50) belong to the right and bottom bars.
+    auto onBar = [](int x, int y) { return y <= 2 || y >= 48 || x <= 2 || x >= 58; };
+    int wrong = 0;
+    for (int x = 0; x <= 60; ++x) {
+        for (int y = 0; y <= 50; ++y) {
+            const QRgb expected = onBar(x, y) ? qRgb(255, 0, 0) : tileColour(1);
+            if (image.pixel(x, y) != expected && ++wrong <= 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << image.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(image.pixel(61, 25), Background);
+    EXPECT_EQ(image.pixel(30, 51), Background);
+}
+
 TEST(MapCells, UnknownAndMissingTerrainShowOnlyTheTile) {
     for (int16_t terrain : {TerrainUnknown, TerrainNone}) {
         SCOPED_TRACE(terrain);

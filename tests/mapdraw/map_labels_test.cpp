@@ -117,6 +117,30 @@ TEST(MapLabels, AnOwnerWithoutARelationColourKeepsThePenOfTheLabelBefore) {
     EXPECT_EQ(empty.surface.penColor(), Grey);
 }
 
+TEST(MapLabels, LabelsShowTheFontsOwnGlyphsAlsoAfterTheRegularGridLabels) {
+    // As a load draws: the regular grid labels first (digits and blanks among them), then the bold labels.
+    MapFixture f(2, 3);
+    f.addPlayer(2, 3, RelationWar);
+    CellRecord& city = f.model.cell(0, 1);
+    city.CityLevel = 1;
+    city.Population = 3210;
+    CellRecord& army = f.model.cell(1, 2);
+    army.TopTroopType = InvisibleTroop;
+    army.TopOwner = 2;
+    army.Soldiers = 1230;
+    army.BR = 45;
+    drawGridLabels(f.surface, 2, 3, f.geometry);
+    const QImage& image = f.draw();
+
+    const QSize size = image.size();
+    EXPECT_EQ(pixelsOf(image, White),
+              pixelsOf(textByQPainter(size, true, White, {{0, 37.5, " 3210"}}), White));
+    const double brX = 45 + 45 - boldWidth("45") - 2;
+    EXPECT_EQ(pixelsOf(image, Red),
+              pixelsOf(textByQPainter(size, true, Red, {{45, 75 + 28.125, " 1230"}, {brX, 75, " 45"}}), Red));
+    EXPECT_GT(pixelsOf(image, Red).size(), 60u);
+}
+
 TEST(MapLabels, GridLabelsInTheMarginsWithABlackPointAtEach) {
     MapFixture f(2, 3);
     drawGridLabels(f.surface, 2, 3, f.geometry);

@@ -181,5 +181,31 @@ TEST(MapSurface, TextInThePenColourAdvancesByItsWidthAndMovesToTheNextLine) {
     EXPECT_DOUBLE_EQ(s.textWidth(""), 0);
 }
 
+TEST(MapSurface, BoldAndRegularTextEachKeepTheirOwnGlyphs) {
+    // A load prints the regular grid labels first and the bold map labels after them, then regular again.
+    const QString text = QStringLiteral(" 0123456789?-ABCZ");
+    Surface s;
+    s.resize(120, 45);
+    s.setPenColor(Ink);
+    s.setTextPosition(1, 1);
+    s.print(text);
+    s.setBold(true);
+    s.setTextPosition(1, 16);
+    s.print(text);
+    s.setBold(false);
+    s.setTextPosition(1, 31);
+    s.print(text);
+
+    const QImage regular =
+        maptest::textByQPainter(s.image().size(), false, Ink, {{1, 1, text}, {1, 31, text}});
+    const QImage bold = maptest::textByQPainter(s.image().size(), true, Ink, {{1, 16, text}});
+    std::vector<QPoint> expected = maptest::pixelsOf(regular, Ink);
+    for (QPoint p : maptest::pixelsOf(bold, Ink)) expected.push_back(p);
+    std::sort(expected.begin(), expected.end(),
+              [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+    ASSERT_GT(expected.size(), 300u);
+    EXPECT_EQ(maptest::pixelsOf(s.image(), Ink), expected);
+}
+
 }  // namespace
 }  // namespace vrk

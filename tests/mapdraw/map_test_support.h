@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -136,6 +139,39 @@ inline std::vector<QPoint> pixelsOf(const QImage& image, QRgb colour) {
             if (image.pixel(x, y) == colour)
                 found.emplace_back(x, y);
     return found;
+}
+
+// Text as the map prints it, but with every glyph drawn by QPainter itself: the labels' font (MS Sans Serif
+// 8.25 points, unsmoothed, no kerning) at 96 dots per inch, the characters side by side, each at the whole
+// pixel nearest to where the advances of those before it end. Only the pen's pixels are drawn; the rest is
+// black.
+struct ReferenceText {
+    double x, y;  // points, the text's top-left corner
+    QString text;
+};
+inline QImage textByQPainter(QSize size, bool bold, QRgb pen, const std::vector<ReferenceText>& texts) {
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(qRgb(0, 0, 0));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setKerning(false);
+    font.setBold(bold);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(pen));
+    const QFontMetricsF metrics(font, &image);
+    for (const ReferenceText& t : texts) {
+        double x = t.x * 4 / 3;
+        const int top = static_cast<int>(std::floor(t.y * 4 / 3 + 0.5));
+        for (QChar c : t.text) {
+            painter.drawText(QPointF(std::floor(x + 0.5), top + metrics.ascent()), QString(c));
+            x += metrics.horizontalAdvance(QString(c));
+        }
+    }
+    return image;
 }
 
 }  // namespace vrk::maptest

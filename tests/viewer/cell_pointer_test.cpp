@@ -94,6 +94,23 @@ TEST(CellPointer, EnteringACellShowsItsDescriptionAndItsBoxes) {
     }
 }
 
+TEST(CellPointer, TheRelationBoxFollowsTheCellsOwnerNotTheOwnerOfItsLargestArmy) {
+    // Player 1's army of 100 stands in C2, player 2's cell, beside player 2's army of 40.
+    std::string report = SmallReport;
+    const std::string army1 = "1,3,1,1,1,100,5,0,4\r\n";
+    const std::size_t at = report.find(army1);
+    ASSERT_NE(at, std::string::npos);
+    report.replace(at, army1.size(), "1,3,3,2,1,100,5,0,4\r\n");
+    WindowFixture f;
+    MainWindow& w = f.startWith(report);
+    const CellRecord& c2 = w.model().cell(2, 1);
+    ASSERT_EQ(c2.Owner, 2);
+    ASSERT_EQ(c2.TopOwner, 1);
+    pointAtCell(w, 2, 1);
+    EXPECT_EQ(w.frmLogs()->lblStato()->text(), "War");
+    EXPECT_EQ(back(w.frmLogs()->lblStato()), 0xff0000u);
+}
+
 TEST(CellPointer, TheFirstMoveIntoTheTopLeftCellChangesNothing) {
     WindowFixture f;
     MainWindow& w = f.startWith(SmallReport);

@@ -130,6 +130,9 @@ TEST(ColorBattleLog, OverlapsLetterCaseAndLinesInsideARange) {
          "VITTORIA: inflitti 3 perdite.\r\nPoi SCONFITTA senza danni.",
          {{"VITTORIA: inflitti 3 per", Green}}},
         {"a range cut short by the end of the log", "VICTORY: infli", {{"VICTORY: infli", Green}}},
+        {"a range that ends exactly at a line end keeps its last character",
+         "Turno 3\r\nVITTORIA: inflitti 12345\r\nPoi niente",
+         {{"VITTORIA: inflitti 12345", Green}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

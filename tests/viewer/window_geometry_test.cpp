@@ -58,6 +58,17 @@ void expectPanelLaidOutFor(const MainWindow& w) {
     EXPECT_EQ(w.frmLogs()->geometry().left(), left);
     EXPECT_EQ(w.frmLogs()->geometry().top(), px(14.4));
     EXPECT_NEAR(w.frmLogs()->geometry().right() + 1, w.width(), 1);
+    // The panel ends at the client area's bottom, below the toolbar row, so that the lower header and its
+    // two buttons stay inside the window.
+    const QRect client = w.centralWidget()->rect();
+    EXPECT_NEAR(w.frmLogs()->geometry().bottom() + 1, client.height(), 1);
+    for (const char* name : {"Label1_1", "imgBtnLog", "imgBtnPreview"}) {
+        const QWidget* control = w.frmLogs()->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        const QRect place(control->mapTo(w.centralWidget(), QPoint(0, 0)), control->size());
+        EXPECT_FALSE(place.isEmpty()) << name;
+        EXPECT_TRUE(client.contains(place)) << name;
+    }
 }
 
 TEST(WindowGeometry, AFiveByFiveReportFitsWithAWidenedSidePanelAndNoBars) {

@@ -40,6 +40,23 @@ TEST(WindowMap, LoadDrawsLabelsAndCellsOfTheReport) {
     EXPECT_FALSE(hourglassShown());
 }
 
+TEST(WindowMap, APartialRepaintShowsThatPartOfThePicture) {
+    WindowFixture f;
+    MainWindow& w = f.startWith(SmallReport);
+    MapView* map = w.gamemap();
+    const QImage picture = map->surface().image().convertToFormat(QImage::Format_RGB32);
+    for (const QRect part : {QRect(70, 40, 50, 30), QRect(0, 0, 25, 20), QRect(150, 85, 40, 30)}) {
+        SCOPED_TRACE(testing::Message() << part.x() << "," << part.y());
+        const QImage expected = picture.copy(part);
+        ASSERT_NE(expected.pixel(0, 0), expected.pixel(part.width() - 1, part.height() - 1))
+            << "a part that shows where it comes from";
+        QImage shown(part.size(), QImage::Format_RGB32);
+        shown.fill(Qt::magenta);
+        map->render(&shown, QPoint(0, 0), QRegion(part));
+        EXPECT_EQ(shown, expected);
+    }
+}
+
 TEST(WindowMap, ARedrawKeepsTheScrollPositionAndTheLabels) {
     WindowFixture f;
     MainWindow& w = f.startWith(plainReport(32, 32));
