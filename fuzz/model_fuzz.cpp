@@ -72,6 +72,9 @@ void readAsLog(std::string_view text, GameModel& model) {
     clearLog();
     ValueReader in(text);
     if (!ParseGameLog(in, model)) {
+        const std::size_t items = static_cast<std::size_t>(model.MoveCount) + (model.MoveCount > 1 ? 1 : 0);
+        require(model.MoveCount >= 0 && model.MoveCount <= MaxMovements, "movement count of the log");
+        require(model.MovementItems.size() == items, "movement items of the log");
         requireNoBrokenRule(brokenRangeRule(battleLogColorRanges(model.LogText), model.LogText));
         MarkBattles(model.LogText, model);
     }
