@@ -178,7 +178,7 @@ void SplashWindow::Timer1_Timer() {
         return;
     }
     services_.setPointer(PlatformServices::Pointer::Default);
-    close();
+    closeItself();
 }
 
 void SplashWindow::Command1_Click() {
@@ -189,7 +189,7 @@ void SplashWindow::Command1_Click() {
 void SplashWindow::Label3_Click() {
     const bool wasSplash = Timer1_->isActive();
     PlatformServices& services = services_;
-    close();
+    closeItself();
     services.openDocument(nullptr, url_);
     if (!wasSplash)
         return;
@@ -200,7 +200,19 @@ void SplashWindow::Label3_Click() {
     services.setPointer(PlatformServices::Pointer::Default);
 }
 
+void SplashWindow::closeItself() {
+    closingItself_ = true;
+    close();
+}
+
 void SplashWindow::closeEvent(QCloseEvent* event) {
+    // While it is the splash, only its second tick or its link close it. The window manager can close it
+    // too (Alt+F4 on the active window), and before the first tick nothing would then ever bring up the
+    // main window, nor end the program, which does not end with its last window.
+    if (Timer1_->isActive() && !closingItself_) {
+        event->ignore();
+        return;
+    }
     // The timer stops with the window, before the window itself is gone.
     Timer1_->stop();
     unloaded_ = true;

@@ -68,6 +68,8 @@ class SplashWindow : public QWidget {
     void createControls();
     void Form_Load();
     void askForMainWindow();
+    // The closes the window makes of itself: its second tick and its link.
+    void closeItself();
 
     SplashFlags& flags_;
     PlatformServices& services_;
@@ -76,6 +78,7 @@ class SplashWindow : public QWidget {
     QString url_;
     QString versionText_;
     bool unloaded_ = false;
+    bool closingItself_ = false;
 
     QTimer* Timer1_ = nullptr;
     QPushButton* Command1_ = nullptr;

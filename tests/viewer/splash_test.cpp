@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -250,6 +251,33 @@ TEST(SplashStart, TheLinkInsideTheFirstLoadClosesTheSplashAndTheLoadGoesOn) {
     EXPECT_TRUE(f.splash->flags().MainFormShown);
     EXPECT_FALSE(f.hourglass());
     EXPECT_TRUE(f.unloaded());
+}
+
+// The window manager can close any window it has activated (Alt+F4). The splash is the only window before
+// the first tick, and the program does not end with its last window: closed then, nothing would ever show
+// the main window or end the program.
+TEST(SplashStart, TheWindowManagersCloseLeavesTheSplashToItsTicks) {
+    SplashFixture f;
+    f.splash->show();
+    f.window().windowHandle()->close();
+    ASSERT_FALSE(f.unloaded());
+    EXPECT_TRUE(f.window().isVisible());
+    f.window().Timer1_Timer();
+    EXPECT_EQ(f.mainWindowShown, 1);
+    f.window().windowHandle()->close();
+    ASSERT_FALSE(f.unloaded());
+    EXPECT_TRUE(f.hourglass());
+    f.window().Timer1_Timer();
+    EXPECT_TRUE(f.unloaded());
+    EXPECT_FALSE(f.hourglass());
+
+    // The About box may be closed so; the next one is loaded anew.
+    f.splash->show();
+    f.window().windowHandle()->close();
+    EXPECT_TRUE(f.unloaded());
+    f.splash->show();
+    EXPECT_TRUE(f.window().Command1()->isVisible());
+    EXPECT_EQ(f.mainWindowShown, 1);
 }
 
 TEST(AboutBox, LoadsWithOkAndTheDefaultPointerAndNoTimer) {
