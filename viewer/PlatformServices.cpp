@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QProcess>
@@ -62,6 +63,13 @@ bool runFileDialog(QWidget* parent, FileDialogSettings& settings, QFileDialog::A
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.overwritePrompt);
     if (!settings.fileName.isEmpty())
         dialog.selectFile(settings.fileName);
+    // The path a confirmed dialog left (a Save's target, seen next by Open) would move the dialog to its own
+    // folder; the dialog starts in the command's remembered folder, with that whole path in its box.
+    if (!settings.initialFolder.isEmpty() && !QDir::isRelativePath(settings.fileName)) {
+        dialog.setDirectory(settings.initialFolder);
+        if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            box->setText(settings.fileName);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     settings.fileName =

@@ -2,8 +2,15 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 
 #include "viewer/PlatformServices.h"
 
@@ -33,6 +40,68 @@ TEST(PlatformServices, SettingsAreTextByKeyInTheClientSectionOfVrK) {
     EXPECT_EQ(services.setting("Save Directory"), std::nullopt);
     EXPECT_EQ(QSettings("VrK", "VrK").value("Client/Open Directory").toString(), "/home/player/turns");
     QSettings("VrK", "VrK").clear();
+}
+
+// What the real dialog shows when it comes up, read and then cancelled from inside its own event loop.
+struct DialogSeen {
+    QString folder;
+    QString fileNameBox;
+    bool shown = false;
+};
+DialogSeen showAndClose(const std::function<bool()>& show, bool confirm = false) {
+    DialogSeen seen;
+    QTimer::singleShot(0, [&seen, confirm] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                seen.shown = true;
+                seen.folder = QDir(dialog->directory()).absolutePath();
+                if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    seen.fileNameBox = box->text();
+                if (confirm)
+                    static_cast<QDialog*>(dialog)->accept();
+                else
+                    dialog->reject();
+            }
+    });
+    EXPECT_EQ(show(), confirm);
+    return seen;
+}
+
+TEST(PlatformServices, TheFileDialogStartsInTheCommandsFolderWhateverPathItsFileNameHolds) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("open") && QDir(root.path()).mkpath("saved"));
+    const QString openFolder = QDir(root.filePath("open")).absolutePath();
+    QtPlatformServices services;
+    FileDialogSettings dialog;
+    dialog.title = QStringLiteral("VrK Open Map file");
+    dialog.initialFolder = openFolder;
+
+    // The first Open: the pattern in the file-name box.
+    DialogSeen seen = showAndClose([&] { return services.showOpenDialog(nullptr, dialog); });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.folder.toStdString(), openFolder.toStdString());
+    EXPECT_EQ(seen.fileNameBox.toStdString(), "*.cli");
+
+    // After a confirmed Save elsewhere the box holds that path; the Open dialog still starts in the folder
+    // Open remembered.
+    const QString saved =
+        QDir::toNativeSeparators(QDir(root.filePath("saved")).absoluteFilePath("VrK_12_3.cli"));
+    dialog.fileName = saved;
+    seen = showAndClose([&] { return services.showOpenDialog(nullptr, dialog); });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.folder.toStdString(), openFolder.toStdString());
+    EXPECT_EQ(seen.fileNameBox.toStdString(), saved.toStdString());
+    EXPECT_EQ(dialog.fileName, saved);
+
+    // Confirmed as it stands, the box opens that very file.
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString before = QDir::currentPath();
+    seen = showAndClose([&] { return services.showOpenDialog(nullptr, dialog); }, true);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(dialog.fileName, saved);
+    QDir::setCurrent(before);
 }
 
 }  // namespace
