@@ -10,6 +10,7 @@
 
 #include "viewer/RichTextCopy.h"
 #include "viewer/SystemColors.h"
+#include "viewer/TextLines.h"
 
 namespace vrk {
 
@@ -27,15 +28,7 @@ QTextOption wrapping() {
 // Lays out one line of the text in the given width; returns the height it takes.
 double layOut(QTextLayout& layout, double width) {
     layout.setTextOption(wrapping());
-    layout.beginLayout();
-    double height = 0;
-    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-        row.setLineWidth(width);
-        row.setPosition(QPointF(0, height));
-        height += row.height();
-    }
-    layout.endLayout();
-    return height;
+    return layOutLines(layout, width);
 }
 
 }  // namespace
@@ -47,7 +40,7 @@ QFont descriptionFont() {
     return font;
 }
 
-DescriptionView::DescriptionView(QWidget* parent) : QAbstractScrollArea(parent) {
+DescriptionView::DescriptionView(QWidget* parent) : SelectableTextView(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(1);
@@ -56,6 +49,7 @@ DescriptionView::DescriptionView(QWidget* parent) : QAbstractScrollArea(parent) 
 
 void DescriptionView::setPlainText(const QString& text) {
     text_ = text;
+    clearSelection();
     lineStarts_.assign(1, 0);
     for (qsizetype i = text_.indexOf(QLatin1Char('\n')); i >= 0; i = text_.indexOf(QLatin1Char('\n'), i + 1))
         lineStarts_.push_back(static_cast<int>(i + 1));
@@ -107,19 +101,33 @@ void DescriptionView::paintEvent(QPaintEvent* /*event*/) {
     for (int index = verticalScrollBar()->value(); index < lineCount() && y < viewport()->height(); ++index) {
         QTextLayout layout(line(index).toString(), font(), viewport());
         const double height = layOut(layout, width);
-        layout.draw(&painter, QPointF(Margin, y));
+        layout.draw(&painter, QPointF(Margin, y),
+                    highlightIn(lineStarts_[index], static_cast<int>(line(index).size())));
+        y += height;
+    }
+}
+
+int DescriptionView::positionAt(QPointF point) const {
+    // The lines are found as the paint places them.
+    const double width = std::max(1.0, viewport()->width() - 2 * Margin);
+    double y = Margin;
+    for (int index = verticalScrollBar()->value();; ++index) {
+        QTextLayout layout(line(index).toString(), font(), viewport());
+        const double height = layOut(layout, width);
+        if (point.y() < y + height || index + 1 == lineCount())
+            return lineStarts_[index] + vrk::positionAt(layout, point - QPointF(Margin, y));
         y += height;
     }
 }
 
 void DescriptionView::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
+    SelectableTextView::resizeEvent(event);
     rangeStale_ = true;
     viewport()->update();
 }
 
 void DescriptionView::changeEvent(QEvent* event) {
-    QAbstractScrollArea::changeEvent(event);
+    SelectableTextView::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         rangeStale_ = true;
         viewport()->update();

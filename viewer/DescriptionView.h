@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QAbstractScrollArea>
 #include <QFont>
 #include <QString>
 #include <vector>
+
+#include "viewer/SelectableTextView.h"
 
 class QTextDocument;
 
@@ -15,8 +16,9 @@ QFont descriptionFont();
 // A read-only view of a description, white on the window-text colour (black), its lines wrapped to the
 // view's width like a rich-text box's. Showing a text only takes it in; the lines are laid out when they
 // are painted, and only those in sight, so that the fullest cell of a report (some 500 lines) shows about
-// as fast as an empty one. It scrolls by lines.
-class DescriptionView : public QAbstractScrollArea {
+// as fast as an empty one. It scrolls by lines. The player selects and copies text in it as in a read-only
+// text edit; a new text clears the selection.
+class DescriptionView : public SelectableTextView {
     Q_OBJECT
   public:
     explicit DescriptionView(QWidget* parent = nullptr);
@@ -32,6 +34,9 @@ class DescriptionView : public QAbstractScrollArea {
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    int textLength() const override { return static_cast<int>(text_.size()); }
+    QString plainText(int from, int to) const override { return text_.mid(from, to - from); }
+    int positionAt(QPointF point) const override;
 
   private:
     QStringView line(int index) const;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "viewer/TextLines.h"
+
 namespace vrk {
 
 namespace {
@@ -55,6 +57,10 @@ class LogLines : public QObject {
     }
 
     int count() const { return static_cast<int>(lines_.size()); }
+    int length() const { return static_cast<int>(text_.size()); }
+    // Where the line starts in the document, and how many characters it has before its break.
+    int start(int line) const { return lines_[line].start; }
+    int size(int line) const { return lines_[line].end - lines_[line].start; }
     QString text(int line) const {
         return text_.mid(lines_[line].start, lines_[line].end - lines_[line].start);
     }
@@ -77,6 +83,16 @@ class LogLines : public QObject {
         auto run = std::upper_bound(runs_.begin(), runs_.end(), at,
                                     [](int position, const Run& r) { return position < r.start + r.length; });
         return run != runs_.end() ? run->format : QTextCharFormat();
+    }
+    // The text from one position to another as the document's plain text gives it.
+    QString plainText(int from, int to) const {
+        QString text = text_.mid(from, to - from);
+        for (QChar& c : text)
+            if (isLineBreak(c))
+                c = QLatin1Char('\n');
+            else if (c == QChar::Nbsp)
+                c = QLatin1Char(' ');
+        return text;
     }
 
   private:
@@ -143,7 +159,7 @@ void leaveUnlaidOut(QTextDocument& document) {
         document.setDocumentLayout(new NoDocumentLayout(&document));
 }
 
-LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent) {
+LogView::LogView(QWidget* parent) : SelectableTextView(parent) {
     // Lines wrap at the view's width, so only the vertical bar is ever needed.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -182,16 +198,7 @@ double LogView::layOut(const LogLines& lines, int line, QTextLayout& layout) con
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(Qt::AlignLeft);
     layout.setTextOption(option);
-    const double width = std::max(0.0, viewport()->width() - 2 * document_->documentMargin());
-    double height = 0;
-    layout.beginLayout();
-    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-        row.setLineWidth(width);
-        row.setPosition(QPointF(0, height));
-        height += row.height();
-    }
-    layout.endLayout();
-    return height;
+    return layOutLines(layout, std::max(0.0, viewport()->width() - 2 * document_->documentMargin()));
 }
 
 void LogView::paintEvent(QPaintEvent* event) {
@@ -209,7 +216,31 @@ void LogView::paintEvent(QPaintEvent* event) {
         QTextLayout layout;
         const double height = layOut(lines, line, layout);
         if (y + height >= area.top())
-            layout.draw(&painter, QPointF(margin, y));
+            layout.draw(&painter, QPointF(margin, y), highlightIn(lines.start(line), lines.size(line)));
+        y += height;
+    }
+}
+
+int LogView::textLength() const {
+    return document_ ? LogLines::of(*document_).length() : 0;
+}
+
+QString LogView::plainText(int from, int to) const {
+    return document_ ? LogLines::of(*document_).plainText(from, to) : QString();
+}
+
+int LogView::positionAt(QPointF point) const {
+    if (!document_ || document_->isEmpty())
+        return 0;
+    // The lines are found as the paint places them.
+    const LogLines& lines = LogLines::of(*document_);
+    const double margin = document_->documentMargin();
+    double y = topLine() == 0 ? margin : 0;
+    for (int line = topLine();; ++line) {
+        QTextLayout layout;
+        const double height = layOut(lines, line, layout);
+        if (point.y() < y + height || line + 1 == lines.count())
+            return lines.start(line) + vrk::positionAt(layout, point - QPointF(margin, y));
         y += height;
     }
 }
@@ -243,6 +274,7 @@ void LogView::updateScrollRange() {
 }
 
 void LogView::documentChanged() {
+    clearSelection();
     viewport()->update();
     if (rangeDirty_)
         return;
@@ -257,14 +289,14 @@ void LogView::documentChanged() {
 }
 
 void LogView::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
+    SelectableTextView::resizeEvent(event);
     rangeDirty_ = true;
     if (isVisible())
         updateScrollRange();
 }
 
 void LogView::showEvent(QShowEvent* event) {
-    QAbstractScrollArea::showEvent(event);
+    SelectableTextView::showEvent(event);
     if (rangeDirty_)
         updateScrollRange();
 }
@@ -295,7 +327,7 @@ void LogView::keyPressEvent(QKeyEvent* event) {
             bar->triggerAction(QAbstractSlider::SliderToMaximum);
             break;
         default:
-            QAbstractScrollArea::keyPressEvent(event);
+            SelectableTextView::keyPressEvent(event);
             return;
     }
     event->accept();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QAbstractScrollArea>
 #include <QPointer>
 #include <QTextDocument>
+
+#include "viewer/SelectableTextView.h"
 
 class QTextLayout;
 
@@ -15,8 +16,9 @@ class LogLines;
 // the lines it shows, each time it shows them, and scrolls line by line; the document is never copied and
 // never laid out as a whole. A line is the text between two line breaks, a paragraph's end or a line
 // separator. The text looks as in a QTextEdit: the same margins, breaks and spacing, every character in its
-// own font and colour.
-class LogView : public QAbstractScrollArea {
+// own font and colour. The player selects and copies text in it as in a read-only text edit; a change of
+// the document clears the selection.
+class LogView : public SelectableTextView {
     Q_OBJECT
   public:
     explicit LogView(QWidget* parent = nullptr);
@@ -34,6 +36,9 @@ class LogView : public QAbstractScrollArea {
     void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
+    int textLength() const override;
+    QString plainText(int from, int to) const override;
+    int positionAt(QPointF point) const override;
 
   private:
     // The line's text broken for the view's width, placed from its own top; returns its height.
