@@ -1,7 +1,6 @@
 #include "viewer/LogView.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -303,34 +302,6 @@ void LogView::showEvent(QShowEvent* event) {
 
 void LogView::scrollContentsBy(int, int) {
     viewport()->update();
-}
-
-void LogView::keyPressEvent(QKeyEvent* event) {
-    QScrollBar* bar = verticalScrollBar();
-    switch (event->key()) {
-        case Qt::Key_Up:
-            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            break;
-        case Qt::Key_Down:
-            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            break;
-        case Qt::Key_PageUp:
-            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-            break;
-        case Qt::Key_PageDown:
-            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            break;
-        case Qt::Key_Home:
-            bar->triggerAction(QAbstractSlider::SliderToMinimum);
-            break;
-        case Qt::Key_End:
-            bar->triggerAction(QAbstractSlider::SliderToMaximum);
-            break;
-        default:
-            SelectableTextView::keyPressEvent(event);
-            return;
-    }
-    event->accept();
 }
 
 }  // namespace vrk

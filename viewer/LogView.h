@@ -35,7 +35,6 @@ class LogView : public SelectableTextView {
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
-    void keyPressEvent(QKeyEvent* event) override;
     int textLength() const override;
     QString plainText(int from, int to) const override;
     int positionAt(QPointF point) const override;

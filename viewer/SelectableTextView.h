@@ -34,8 +34,9 @@ class TextSelection {
 
 // A read-only text view that lays out its own lines, in which the player selects text with the mouse
 // (a drag, or shift and a click to move its end), selects all with Ctrl+A and copies with Ctrl+C, as in a
-// read-only text edit. The view finds the position under a point and the text of a range; this class keeps
-// the selection, answers mouse and keys, and gives each painted line its highlight.
+// read-only text edit; the arrow, page, Home and End keys scroll it by lines. The view finds the position
+// under a point and the text of a range; this class keeps the selection, answers mouse and keys, and gives
+// each painted line its highlight.
 class SelectableTextView : public QAbstractScrollArea {
     Q_OBJECT
   public:
