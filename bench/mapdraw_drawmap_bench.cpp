@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench/BenchMain.h"
 #include "mapdraw/MapDrawing.h"
 #include "model/TurnReportReader.h"
 #include "tools/reportgen/ReportGenerator.h"
@@ -134,13 +135,7 @@ BENCHMARK(BM_MapOverTiles)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);  // text needs the font database
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    vrk::useOffscreenUnlessTold();
+    QGuiApplication app(argc, argv);
+    return vrk::runBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <random>
 
+#include "bench/BenchMain.h"
 #include "mapdraw/BattleMarkers.h"
 #include "mapdraw/DefenseTags.h"
 #include "mapdraw/MapDrawing.h"
@@ -212,13 +213,7 @@ BENCHMARK(BM_DefenseTagsOverMapLabels)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);  // text needs the font database
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    vrk::useOffscreenUnlessTold();
+    QGuiApplication app(argc, argv);
+    return vrk::runBenchmarks(argc, argv);
 }

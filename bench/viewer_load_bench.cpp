@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchMain.h"
 #include "model/TurnReportReader.h"
 #include "tools/reportgen/ReportGenerator.h"
 #include "viewer/LogWindow.h"
@@ -338,17 +339,11 @@ BENCHMARK(BM_ResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    vrk::useOffscreenUnlessTold();
     if (argc == 3 && std::string(argv[1]).starts_with("--vrk-child=")) {
         QApplication app(argc, argv);
         return runChild(std::string(argv[1]).substr(12), argv[2]);
     }
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vrk::runBenchmarks(argc, argv);
 }

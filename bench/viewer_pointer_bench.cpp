@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchMain.h"
 #include "viewer/MainWindow.h"
 #include "viewer/MapView.h"
 #include "viewer/PlatformServices.h"
@@ -135,11 +136,7 @@ BENCHMARK(BM_LeftClickShowsTheFullestCellInTheInspector)->UseManualTime()->Unit(
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    vrk::useOffscreenUnlessTold();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vrk::runBenchmarks(argc, argv);
 }
