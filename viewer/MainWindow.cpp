@@ -23,7 +23,7 @@
 #include "viewer/Commands.h"
 #include "viewer/DescriptionView.h"
 #include "viewer/FileCommands.h"
-#include "viewer/Inspector.h"
+#include "viewer/InfoWindow.h"
 #include "viewer/LogColoring.h"
 #include "viewer/LogWindow.h"
 #include "viewer/MapView.h"
@@ -209,7 +209,7 @@ QAction* MainWindow::MenuPopUp(int index) const {
 LogWindow* MainWindow::frmInfoLog() const {
     return frmInfoLog_;
 }
-Inspector* MainWindow::frmInfo() const {
+InfoWindow* MainWindow::frmInfo() const {
     return frmInfo_;
 }
 

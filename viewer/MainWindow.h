@@ -30,7 +30,7 @@ class QToolButton;
 
 namespace vrk {
 
-class Inspector;
+class InfoWindow;
 class LogWindow;
 class MapView;
 class SidePanel;
@@ -137,7 +137,7 @@ class MainWindow : public QMainWindow {
     // Null until the first colouring of a game log or the first command that shows it.
     LogWindow* frmInfoLog() const;
     // Null until the first left click on the map with a report loaded, and again once the user closed it.
-    Inspector* frmInfo() const;
+    InfoWindow* frmInfo() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -222,7 +222,7 @@ class MainWindow : public QMainWindow {
     std::vector<QAction*> MenuPopUp_;
 
     QPointer<LogWindow> frmInfoLog_;
-    QPointer<Inspector> frmInfo_;
+    QPointer<InfoWindow> frmInfo_;
 };
 
 }  // namespace vrk

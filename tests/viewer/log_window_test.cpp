@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "ToolWindowChecks.h"
 #include "viewer/LogColoring.h"
 #include "viewer/LogView.h"
 #include "viewer/LogWindow.h"
@@ -17,6 +18,8 @@
 
 namespace vrk {
 namespace {
+
+using test::expectToolWindowFlags;
 
 QRect rectOf(const QWidget* widget) {
     return widget->geometry();
@@ -32,12 +35,7 @@ TEST(LogWindow, OpensAsAToolWindowAtTheScreensBottomLeftCorner) {
     LogWindow window(colouredLog(rich1, "VITTORIA (A,1): inflitti 5 morti oggi"));
     EXPECT_EQ(window.objectName(), "frmInfoLog");
     EXPECT_EQ(window.windowTitle(), "Log");
-    const Qt::WindowFlags flags = window.windowFlags();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(window.testAttribute(Qt::WA_DeleteOnClose));
+    expectToolWindowFlags(window);
 
     EXPECT_EQ(window.size(), QSize(259, 407));  // 3885 x 6105 twips
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -107,7 +107,7 @@ import -window "$MAIN" "$OUT/03-cell-info.png"
 
 xdotool click 1
 sleep 0.8
-shot_root 04-inspector.png
+shot_root 04-info-window.png
 INSPECTOR=$(window_named "J,4" || true)
 [ -n "$INSPECTOR" ] && xdotool windowunmap "$INSPECTOR" 2>/dev/null || true
 sleep 0.3

@@ -8,13 +8,17 @@
 #include <QTest>
 #include "viewer/DescriptionView.h"
 
+#include "ToolWindowChecks.h"
 #include "view_pixels.h"
-#include "viewer/Inspector.h"
+#include "viewer/InfoWindow.h"
 #include "viewer/SystemColors.h"
 #include "viewer/ToolWindow.h"
 
 namespace vrk {
 namespace {
+
+using test::atScreenBottomLeft;
+using test::expectToolWindowFlags;
 
 QRgb rgbOf(const QColor& colour) {
     return colour.rgb() & 0xffffff;
@@ -23,28 +27,17 @@ QRgb back(const QWidget* widget) {
     return rgbOf(backColor(*widget));
 }
 
-bool atScreenBottomLeft(const QWidget& window) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect outer = window.frameGeometry();
-    return outer.left() == screen.left() && outer.top() + outer.height() == screen.top() + screen.height();
-}
-
 // Closes the window and lets it delete itself.
 void closeAndDelete(QWidget* window) {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(Inspector, IsBuiltAsDesignedAndOpensAtTheScreensBottomLeftCorner) {
-    Inspector window;
+TEST(InfoWindow, IsBuiltAsDesignedAndOpensAtTheScreensBottomLeftCorner) {
+    InfoWindow window;
     EXPECT_EQ(window.objectName(), "frmInfo");
     EXPECT_EQ(window.windowTitle(), "VRK - Inspector");
-    const Qt::WindowFlags flags = window.windowFlags();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(window.testAttribute(Qt::WA_DeleteOnClose));
+    expectToolWindowFlags(window);
     EXPECT_EQ(window.size(), QSize(183, 405));  // 2745 x 6075 twips
     EXPECT_TRUE(atScreenBottomLeft(window));
 
@@ -86,7 +79,7 @@ TEST(Inspector, IsBuiltAsDesignedAndOpensAtTheScreensBottomLeftCorner) {
     EXPECT_EQ(window.childAt(window.lblInfo()->width() / 2, 8), window.lblInfo());
 }
 
-TEST(Inspector, ResizingKeepsTheProportionsOfTheOuterSize) {
+TEST(InfoWindow, ResizingKeepsTheProportionsOfTheOuterSize) {
     struct Case {
         QSize size;
         QRect header, text, relation, battle;
@@ -98,7 +91,7 @@ TEST(Inspector, ResizingKeepsTheProportionsOfTheOuterSize) {
         // Lower than the header: the text box keeps no height at all.
         {{200, 15}, {0, 0, 196, 17}, {0, 17, 196, 0}, {0, 0, 59, 17}, {137, 0, 59, 17}},
     };
-    Inspector window;
+    InfoWindow window;
     window.show();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size.width() << " x " << c.size.height());
@@ -119,8 +112,8 @@ TEST(ToolWindowArrangement, ATextBoxThatWouldBeNegativeHasNoHeight) {
 TEST(ShowInspector, FillsTheWindowWithTheCellInTheWindowsOrder) {
     QString longText = "[ C,4 ]   ALDRIC\n\nowns about:  1 territories\n1 cities and 1 mines\n";
     for (int i = 0; i < 120; ++i) longText += "     " + QString::number(i) + " Pikemen\n";
-    QPointer<Inspector> frmInfo;
-    Inspector& window = ShowInspector(frmInfo, nullptr, {2, 3, 11, 1}, longText);
+    QPointer<InfoWindow> frmInfo;
+    InfoWindow& window = ShowInspector(frmInfo, nullptr, {2, 3, 11, 1}, longText);
     ASSERT_EQ(frmInfo.data(), &window);
 
     EXPECT_EQ(window.windowTitle(), "[ C,4 ]   ");
@@ -170,10 +163,10 @@ TEST(ShowInspector, RelationAndBattleBoxesFollowEachCell) {
         {0, 1, 0x000000, "", true, 0x00ff00, "Victory"},  // a cell of nobody
         {13, -2, 0x000000, "", false, 0x00ff00, "Victory"},
     };
-    QPointer<Inspector> frmInfo;
+    QPointer<InfoWindow> frmInfo;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "relation " << c.relation << ", battle " << c.battle);
-        Inspector& window = ShowInspector(frmInfo, nullptr, {0, 0, c.relation, c.battle}, "[ A,1 ]   ");
+        InfoWindow& window = ShowInspector(frmInfo, nullptr, {0, 0, c.relation, c.battle}, "[ A,1 ]   ");
         EXPECT_EQ(back(window.lblStato()), c.relationBack);
         EXPECT_EQ(window.lblStato()->text(), c.relationCaption);
         EXPECT_EQ(window.lblBattaglia()->isVisible(), c.battleShown);
@@ -186,8 +179,8 @@ TEST(ShowInspector, RelationAndBattleBoxesFollowEachCell) {
 TEST(ShowInspector, RefillsTheOpenWindowInPlaceAndOpensANewOneAfterItWasClosed) {
     const QString first = "[ A,1 ]   (2)   a long first text\nwith a second line\nand a third\n";
     const QString second = "[ B,2 ]   ";
-    QPointer<Inspector> frmInfo;
-    Inspector* window = &ShowInspector(frmInfo, nullptr, {0, 0, 0, 0}, first);
+    QPointer<InfoWindow> frmInfo;
+    InfoWindow* window = &ShowInspector(frmInfo, nullptr, {0, 0, 0, 0}, first);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->setGeometry(300, 200, 250, 300);
     const QRect moved = window->geometry();
@@ -199,7 +192,7 @@ TEST(ShowInspector, RefillsTheOpenWindowInPlaceAndOpensANewOneAfterItWasClosed) 
 
     closeAndDelete(window);
     ASSERT_TRUE(frmInfo.isNull());
-    Inspector& again = ShowInspector(frmInfo, nullptr, {0, 0, 0, 0}, first);
+    InfoWindow& again = ShowInspector(frmInfo, nullptr, {0, 0, 0, 0}, first);
     EXPECT_EQ(again.size(), QSize(183, 405));
     EXPECT_TRUE(atScreenBottomLeft(again));
     closeAndDelete(&again);

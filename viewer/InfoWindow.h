@@ -13,11 +13,11 @@ class DescriptionView;
 
 // frmInfo: keeps the description of one cell in view while the pointer moves on over the map. It opens at
 // the screen's bottom-left corner and deletes itself when closed; the next left click creates it anew.
-class Inspector : public QWidget {
+class InfoWindow : public QWidget {
     Q_OBJECT
   public:
     // Form_Load: the design's controls, the window at the screen's bottom-left corner.
-    explicit Inspector(QWidget* parent = nullptr);
+    explicit InfoWindow(QWidget* parent = nullptr);
 
     QLabel* lblInfo() const { return lblInfo_; }
     QLabel* lblStato() const { return lblStato_; }
@@ -50,7 +50,7 @@ QString inspectorCaption(int col, int row);
 // Fills the inspector with the cell and its description (the text of rich2), creating it first when it is
 // not open (under owner, which it stays in front of), and shows it without blocking the main window. An
 // open inspector keeps its place and size.
-Inspector& ShowInspector(QPointer<Inspector>& frmInfo, QWidget* owner, const InspectedCell& cell,
-                         const QString& description);
+InfoWindow& ShowInspector(QPointer<InfoWindow>& frmInfo, QWidget* owner, const InspectedCell& cell,
+                          const QString& description);
 
 }  // namespace vrk

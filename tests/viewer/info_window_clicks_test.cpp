@@ -9,12 +9,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
+#include "ToolWindowChecks.h"
 #include "viewer/DescriptionView.h"
 
 #include "mapdraw/Cp1252.h"
 #include "model/CellDescription.h"
 #include "tools/reportgen/ReportGenerator.h"
-#include "viewer/Inspector.h"
+#include "viewer/InfoWindow.h"
 #include "viewer/MapView.h"
 #include "viewer/SidePanel.h"
 #include "viewer/SystemColors.h"
@@ -48,11 +49,6 @@ QString modelDescription(const MainWindow& w, int col, int row) {
 QRgb back(const QLabel* label) {
     return backColor(*label).rgb() & 0xffffff;
 }
-bool atScreenBottomLeft(const QWidget& window) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect outer = window.frameGeometry();
-    return outer.left() == screen.left() && outer.bottom() == screen.bottom();
-}
 
 TEST(InspectorWindow, LeftClickOpensItRefillsItInPlaceAndOpensItAgainAfterClosing) {
     WindowFixture f;
@@ -60,7 +56,7 @@ TEST(InspectorWindow, LeftClickOpensItRefillsItInPlaceAndOpensItAgainAfterClosin
     ASSERT_EQ(w.frmInfo(), nullptr);
 
     click(w, Qt::LeftButton, 2, 1);
-    Inspector* inspector = w.frmInfo();
+    InfoWindow* inspector = w.frmInfo();
     ASSERT_NE(inspector, nullptr);
     EXPECT_TRUE(inspector->isVisible());
     EXPECT_EQ(inspector->windowTitle(), "[ C,2 ]   ");
@@ -91,7 +87,7 @@ TEST(InspectorWindow, LeftClickOpensItRefillsItInPlaceAndOpensItAgainAfterClosin
     EXPECT_EQ(w.frmInfo()->size(), QSize(183, 405));
     EXPECT_TRUE(atScreenBottomLeft(*w.frmInfo()));
     EXPECT_EQ(w.frmInfo()->windowTitle(), "[ B,2 ]   ");
-    EXPECT_EQ(w.findChildren<Inspector*>().size(), 1);
+    EXPECT_EQ(w.findChildren<InfoWindow*>().size(), 1);
 }
 
 TEST(InspectorWindow, OtherButtonsAndAClickWithoutAReportOpenNothing) {
@@ -109,7 +105,7 @@ TEST(InspectorWindow, BoxesFollowTheClickedCell) {
     WindowFixture f;
     MainWindow& w = f.startWith(SmallReport);
     click(w, Qt::LeftButton, 0, 0);  // a victory of the owner
-    Inspector* inspector = w.frmInfo();
+    InfoWindow* inspector = w.frmInfo();
     ASSERT_NE(inspector, nullptr);
     EXPECT_EQ(back(inspector->lblStato()), 0xffffffu);
     EXPECT_EQ(inspector->lblStato()->text(), "Owner");
@@ -139,7 +135,7 @@ TEST(InspectorWindow, PointerMovesAfterAClickChangeOnlyTheSidePanel) {
     WindowFixture f;
     MainWindow& w = f.startWith(SmallReport);
     click(w, Qt::LeftButton, 2, 1);
-    Inspector* inspector = w.frmInfo();
+    InfoWindow* inspector = w.frmInfo();
     ASSERT_NE(inspector, nullptr);
     const QString kept = shownText(*inspector->rtfInfo());
 

@@ -1,4 +1,4 @@
-#include "viewer/Inspector.h"
+#include "viewer/InfoWindow.h"
 
 #include <QLabel>
 
@@ -21,7 +21,7 @@ constexpr TwipsRect DesignRtfInfo{0, 240, 2715, 3615};
 
 }  // namespace
 
-Inspector::Inspector(QWidget* parent) : QWidget(parent, ToolWindowFlags) {
+InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, ToolWindowFlags) {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("VRK - Inspector"));
     // Closing unloads the window; the next left click creates it again at its design place and size.
@@ -45,12 +45,12 @@ Inspector::Inspector(QWidget* parent) : QWidget(parent, ToolWindowFlags) {
     openAtScreenBottomLeft(*this);
 }
 
-void Inspector::resizeEvent(QResizeEvent* event) {
+void InfoWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
 }
 
-void Inspector::Form_Resize() {
+void InfoWindow::Form_Resize() {
     // The factors apply to the window's outer size; the header keeps its design left, top and height.
     const ToolWindowArrangement a = arrangeToolWindow(width() * TwipsPerPixel, height() * TwipsPerPixel,
                                                       DesignLblInfo, DesignRtfInfo.left);
@@ -66,11 +66,11 @@ QString inspectorCaption(int col, int row) {
            QStringLiteral(" ]   ");
 }
 
-Inspector& ShowInspector(QPointer<Inspector>& frmInfo, QWidget* owner, const InspectedCell& cell,
-                         const QString& description) {
+InfoWindow& ShowInspector(QPointer<InfoWindow>& frmInfo, QWidget* owner, const InspectedCell& cell,
+                          const QString& description) {
     if (!frmInfo)
-        frmInfo = new Inspector(owner);
-    Inspector& window = *frmInfo;
+        frmInfo = new InfoWindow(owner);
+    InfoWindow& window = *frmInfo;
     window.setWindowTitle(inspectorCaption(cell.col, cell.row));
 
     window.rtfInfo()->setPlainText(description);
