@@ -11,8 +11,8 @@
 
 namespace vrk {
 
-// The first of a few separator bytes in a text, eight bytes at a time. A report is mostly short values and
-// a long game log, and a search per separator would look at every byte once per separator.
+// The first of a few separator bytes in a text, sixteen bytes (or eight) at a time. A report is mostly short
+// values and a long game log, and a search per separator would look at every byte once per separator.
 
 namespace detail {
 
@@ -28,32 +28,46 @@ inline uint64_t marksOf(uint64_t word, unsigned char c) {
 
 }  // namespace detail
 
-// The index of the first byte in [from, size) that is a, b or c; size when there is none.
-inline std::size_t findAnyOf3(const char* text, std::size_t from, std::size_t size, char a, char b, char c) {
-    std::size_t i = from;
 #if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c);
-    for (; i + 16 <= size; i += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, va), _mm_cmpeq_epi8(chunk, vb)),
-                                          _mm_cmpeq_epi8(chunk, vc));
-        if (const int mask = _mm_movemask_epi8(hits))
-            return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+// A bit for each of the sixteen bytes at `text` that is one of Cs, the first byte in the lowest bit.
+template <char... Cs>
+inline unsigned marksOf16(const char* text) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i hits = (_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Cs)) | ...);
+    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+}
+#endif
+
+// The index of the first byte in [from, size) that is one of Cs; size when there is none.
+template <char... Cs>
+inline std::size_t findAnyOf(const char* text, std::size_t from, std::size_t size) {
+    std::size_t i = from;
+    if (i >= size)
+        return size;
+#if defined(__SSE2__)
+    if (size - i >= 16) {
+        for (; i + 16 <= size; i += 16)
+            if (const unsigned marks = marksOf16<Cs...>(text + i))
+                return i + static_cast<std::size_t>(std::countr_zero(marks));
+        if (i == size)
+            return size;
+        // The last bytes, in the sixteen that end the text: those already searched are masked off, so that
+        // a short value's tail costs one step and nothing beyond the text is read.
+        const std::size_t last = size - 16;
+        const unsigned marks = marksOf16<Cs...>(text + last) >> (i - last);
+        return marks ? i + static_cast<std::size_t>(std::countr_zero(marks)) : size;
     }
 #endif
     if constexpr (std::endian::native == std::endian::little) {
         for (; i + 8 <= size; i += 8) {
             uint64_t word;
             std::memcpy(&word, text + i, 8);
-            const uint64_t marks = detail::marksOf(word, static_cast<unsigned char>(a)) |
-                                   detail::marksOf(word, static_cast<unsigned char>(b)) |
-                                   detail::marksOf(word, static_cast<unsigned char>(c));
-            if (marks)
+            if (const uint64_t marks = (detail::marksOf(word, static_cast<unsigned char>(Cs)) | ...))
                 return i + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
         }
     }
     for (; i < size; ++i)
-        if (text[i] == a || text[i] == b || text[i] == c)
+        if (((text[i] == Cs) || ...))
             return i;
     return size;
 }

@@ -1,13 +1,16 @@
 #include "model/GameLog.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "model/ByteScan.h"
 #include "model/MovementEntries.h"
-#include "model/TextSearch.h"
 
 namespace vrk {
 
@@ -41,6 +44,48 @@ constexpr ChunkPrefix ChunkPrefixes[] = {
     {"You conqu", ChunkClass::Result},
 };
 
+// A prefix is compared as one word of its first eight bytes and, for a ninth, one byte more.
+constexpr std::size_t PrefixWordBytes = 8;
+constexpr bool prefixesFitTheirWords() {
+    for (const ChunkPrefix& prefix : ChunkPrefixes)
+        if (prefix.text.empty() || prefix.text.size() > PrefixWordBytes + 1)
+            return false;
+    return true;
+}
+static_assert(prefixesFitTheirWords());
+
+// Up to eight bytes of `bytes` as one word loaded from memory would hold them, zero beyond its end.
+constexpr uint64_t wordOf(std::string_view bytes) {
+    uint64_t word = 0;
+    for (std::size_t i = 0; i < bytes.size() && i < PrefixWordBytes; ++i) {
+        const std::size_t shift = std::endian::native == std::endian::little ? 8 * i : 8 * (7 - i);
+        word |= uint64_t{static_cast<unsigned char>(bytes[i])} << shift;
+    }
+    return word;
+}
+
+uint64_t loadWord(const char* at) {
+    uint64_t word;
+    std::memcpy(&word, at, PrefixWordBytes);
+    return word;
+}
+
+struct PrefixWord {
+    uint64_t head = 0;  // the first eight bytes of the prefix
+    uint64_t mask = 0;  // all ones over the bytes the prefix has
+    std::string_view text;
+    ChunkClass chunkClass = ChunkClass::Other;
+
+    bool startsOf(std::string_view rest) const {
+        if (rest.size() < text.size())
+            return false;
+        if (rest.size() < PrefixWordBytes)
+            return rest.substr(0, text.size()) == text;
+        return (loadWord(rest.data()) & mask) == head &&
+               (text.size() <= PrefixWordBytes || rest[PrefixWordBytes] == text[PrefixWordBytes]);
+    }
+};
+
 // The prefixes grouped by their first character, in table order within a group, so that a chunk is
 // compared only with the few that can match it.
 class PrefixesByFirstChar {
@@ -52,31 +97,26 @@ class PrefixesByFirstChar {
         for (std::size_t c = 1; c < begin_.size(); ++c) begin_[c] = begin_[c - 1] + count[c];
         std::array<std::size_t, 256> next{};
         for (std::size_t c = 0; c < next.size(); ++c) next[c] = begin_[c];
-        for (const ChunkPrefix& prefix : ChunkPrefixes)
-            sorted_[next[static_cast<unsigned char>(prefix.text[0])]++] = prefix;
+        for (const ChunkPrefix& prefix : ChunkPrefixes) {
+            const std::size_t length = std::min(prefix.text.size(), PrefixWordBytes);
+            PrefixWord& word = sorted_[next[static_cast<unsigned char>(prefix.text[0])]++];
+            word.head = wordOf(prefix.text);
+            word.mask = wordOf(std::string_view("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", length));
+            word.text = prefix.text;
+            word.chunkClass = prefix.chunkClass;
+        }
     }
-    std::span<const ChunkPrefix> startingWith(char c) const {
+    std::span<const PrefixWord> startingWith(char c) const {
         const auto u = static_cast<unsigned char>(c);
         return {sorted_.data() + begin_[u], begin_[u + 1] - begin_[u]};
     }
 
   private:
-    std::array<ChunkPrefix, std::size(ChunkPrefixes)> sorted_{};
+    std::array<PrefixWord, std::size(ChunkPrefixes)> sorted_{};
     std::array<std::size_t, 257> begin_{};
 };
 
 const PrefixesByFirstChar Prefixes;
-
-// Whether `text` begins with `prefix`, whose first byte is known to match: the prefixes are a few bytes
-// long, shorter than the call of a general comparison.
-bool matchesAfterFirstByte(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 1; i < prefix.size(); ++i)
-        if (text[i] != prefix[i])
-            return false;
-    return true;
-}
 
 ChunkClass classify(std::string_view remainder, bool soldiersFollow) {
     if (soldiersFollow)
@@ -84,13 +124,21 @@ ChunkClass classify(std::string_view remainder, bool soldiersFollow) {
     // A lone ">" leaves nothing to class.
     if (remainder.empty())
         return ChunkClass::Other;
-    for (const ChunkPrefix& prefix : Prefixes.startingWith(remainder[0]))
-        if (matchesAfterFirstByte(remainder, prefix.text))
+    for (const PrefixWord& prefix : Prefixes.startingWith(remainder[0]))
+        if (prefix.startsOf(remainder))
             return prefix.chunkClass;
     return ChunkClass::Other;
 }
 
-constexpr std::string_view SoldiersTag = "<BR>Sold";
+// Whether the eight bytes at `at` are "<BR>Sold" in any letter case. For a letter, clearing bit 5 folds
+// exactly its two cases onto the capital, so one masked comparison does what a byte-wise one would.
+bool isSoldiersTag(const char* at) {
+    constexpr uint64_t Capitals = wordOf("<BR>SOLD");
+    constexpr uint64_t FoldLetters = wordOf("\xFF\xDF\xDF\xFF\xDF\xDF\xDF\xDF");
+    return (loadWord(at) & FoldLetters) == Capitals;
+}
+
+constexpr std::size_t SoldiersTagLength = 8;
 
 // A piece of text between tags: its offset in the value (past a ">" that begins it) and its length.
 struct Chunk {
@@ -110,15 +158,17 @@ class ValueChunks {
             if (v[r] == '<') {
                 // A tag runs to the first ">"; every "<" on the way may begin the soldiers tag.
                 std::size_t k = r;
-                for (; k < n && v[k] != '>'; ++k)
-                    if (v[k] == '<' && startsWithIgnoringCase(value.substr(k), SoldiersTag))
+                do {
+                    if (n - k >= SoldiersTagLength && isSoldiersTag(v + k))
                         lastSoldiers_ = k;
-                if (k >= n)
-                    return;  // a tag left open drops the rest of the value
+                    k = findAnyOf<'<', '>'>(v, k + 1, n);
+                    if (k >= n)
+                        return;  // a tag left open drops the rest of the value
+                } while (v[k] == '<');
                 r = k + 1;
                 continue;
             }
-            const std::size_t st = findAnyOf3(v, r, n, '<', '<', '<');
+            const std::size_t st = findAnyOf<'<'>(v, r, n);
             if (st == n && v[r] == '#')
                 return;
             // Only a ">" at the very start of the remainder is dropped.
@@ -128,8 +178,7 @@ class ValueChunks {
         }
     }
 
-    std::size_t size() const { return count_; }
-    const Chunk& operator[](std::size_t i) const { return i < Inline ? inline_[i] : more_[i - Inline]; }
+    std::span<const Chunk> chunks() const { return {chunks_, count_}; }
     bool soldiersFollow(const Chunk& chunk) const {
         return lastSoldiers_ != std::string_view::npos && lastSoldiers_ >= chunk.begin;
     }
@@ -139,51 +188,129 @@ class ValueChunks {
     static constexpr std::size_t Inline = 16;
 
     void add(Chunk chunk) {
-        if (count_ < Inline)
-            inline_[count_] = chunk;
-        else
-            more_.push_back(chunk);
+        if (count_ < Inline) {
+            inline_[count_++] = chunk;
+            return;
+        }
+        // Beyond the room at hand, every chunk moves to the vector once.
+        if (count_ == Inline)
+            more_.assign(inline_, inline_ + Inline);
+        more_.push_back(chunk);
+        chunks_ = more_.data();
         ++count_;
     }
 
     Chunk inline_[Inline];
+    Chunk* chunks_ = inline_;
     std::vector<Chunk> more_;
     std::size_t count_ = 0;
     std::size_t lastSoldiers_ = std::string_view::npos;
 };
 
+// Writes the plain log at its end through a pointer. The text grows in steps, zeroed once as it grows, so
+// that a piece of the log costs one comparison instead of the checks of an append; finish() cuts the
+// text to what was written.
+class LogWriter {
+  public:
+    explicit LogWriter(std::string& log) : log_(log), used_(log.size()) {}
+    LogWriter(const LogWriter&) = delete;
+    LogWriter& operator=(const LogWriter&) = delete;
+    // A read that stops early still leaves only what was written.
+    ~LogWriter() {
+        if (!finished_)
+            finish();
+    }
+
+    // Room for n more bytes at the end of what was written.
+    char* room(std::size_t n) {
+        if (log_.size() - used_ < n)
+            grow(used_ + n);
+        return log_.data() + used_;
+    }
+    void wrote(std::size_t n) { used_ += n; }
+    void finish() {
+        log_.resize(used_);
+        finished_ = true;
+    }
+
+  private:
+    // Steps of the zeroing within the room the text already has; beyond it, the text doubles.
+    static constexpr std::size_t Step = 64 * 1024;
+    void grow(std::size_t needed) {
+        const std::size_t capacity = log_.capacity();
+        log_.resize(needed <= capacity ? std::max(needed, std::min(capacity, log_.size() + Step))
+                                       : std::max(needed, 2 * capacity));
+    }
+
+    std::string& log_;
+    std::size_t used_;
+    bool finished_ = false;
+};
+
+// What a chunk of the class adds in front of its text, in eight bytes so that it is written in one store.
+struct Lead {
+    char bytes[8];
+    std::size_t length;
+};
+
+Lead leadOf(ChunkClass chunkClass) {
+    switch (chunkClass) {
+        case ChunkClass::Movement:
+            return {{'\r', '\n'}, 2};  // a line of its own
+        case ChunkClass::Total:
+            return {{'\r', '\n', ' ', ' ', ' ', ' '}, 6};  // a line of its own, indented by four
+        case ChunkClass::Result:
+            return {{'\r', '\n', '\r', '\n'}, 4};  // after an empty line
+        case ChunkClass::Other:
+            break;
+    }
+    return {{}, 0};
+}
+
+// One chunk into the log: its lead, its text and a blank. `rest` is the value from the chunk on.
+void appendChunk(std::string_view rest, std::size_t length, bool soldiersFollow, GameModel& model,
+                 LogWriter& out) {
+    const ChunkClass chunkClass = classify(rest, soldiersFollow);
+    // The remainder from the chunk on, tags and later chunks included, is what a movement line reads.
+    if (chunkClass == ChunkClass::Movement)
+        ParseMovement(rest, model);
+    const Lead lead = leadOf(chunkClass);
+    // The whole lead is written, and what it does not use is overwritten by the text.
+    char* const at = out.room(sizeof lead.bytes + length + 1);
+    std::memcpy(at, lead.bytes, sizeof lead.bytes);
+    std::memcpy(at + lead.length, rest.data(), length);
+    at[lead.length + length] = ' ';
+    out.wrote(lead.length + length + 1);
+}
+
+void appendLogValue(std::string_view value, GameModel& model, LogWriter& out) {
+    const std::size_t n = value.size();
+    // Most values hold no tag and are one chunk.
+    if (findAnyOf<'<'>(value.data(), 0, n) == n) {
+        if (n == 0 || value[0] == '#')
+            return;
+        const std::size_t begin = value[0] == '>' ? 1 : 0;
+        appendChunk(value.substr(begin), n - begin, false, model, out);
+        return;
+    }
+    const ValueChunks chunks(value);
+    for (const Chunk& chunk : chunks.chunks())
+        appendChunk(value.substr(chunk.begin), chunk.length, chunks.soldiersFollow(chunk), model, out);
+}
+
 }  // namespace
 
 void appendLogValue(std::string_view value, GameModel& model) {
-    std::string& log = model.LogText;
-    const ValueChunks chunks(value);
-    for (std::size_t i = 0; i < chunks.size(); ++i) {
-        const Chunk& chunk = chunks[i];
-        // The remainder from the chunk on, tags and later chunks included, is what a movement line reads.
-        const std::string_view rest = value.substr(chunk.begin);
-        switch (classify(rest, chunks.soldiersFollow(chunk))) {
-            case ChunkClass::Movement:
-                log += CrLf;
-                ParseMovement(rest, model);
-                break;
-            case ChunkClass::Total:
-                log += std::string_view("\r\n    ");  // a line of its own, indented by four
-                break;
-            case ChunkClass::Result:
-                log += std::string_view("\r\n\r\n");
-                break;
-            case ChunkClass::Other:
-                break;
-        }
-        log.append(value.data() + chunk.begin, chunk.length);
-        log += ' ';
-    }
+    LogWriter out(model.LogText);
+    appendLogValue(value, model, out);
+    out.finish();
 }
 
 std::optional<ReportError> ParseGameLog(ValueReader& in, GameModel& model) {
     // The log is most of what is left of the file and rarely longer: room for it at once spares a fresh
     // model the copies and page faults of a text that grows step by step.
     model.LogText.reserve(model.LogText.size() + in.bytesLeft());
+    LogWriter out(model.LogText);
     std::string_view value;
     for (;;) {
         const ReadStatus status = in.readText(value);
@@ -199,8 +326,9 @@ std::optional<ReportError> ParseGameLog(ValueReader& in, GameModel& model) {
         value = trimSpaces(value);
         if (value == LogEndMarker)
             break;
-        appendLogValue(value, model);
+        appendLogValue(value, model, out);
     }
+    out.finish();
     std::string& log = model.LogText;
     const std::size_t firstText = log.find_first_not_of("\r\n");
     log.erase(0, firstText == std::string::npos ? log.size() : firstText);

@@ -26,6 +26,8 @@ TroopNameTable emptyTroopNames() {
     return names;
 }
 
+GameModel::GameModel() {}
+
 const PlayerRecord& GameModel::player(int index) const {
     static const PlayerRecord nobody;
     if (index < 0 || index > MaxPlayers)

@@ -100,6 +100,11 @@ TroopNameTable emptyTroopNames();
 
 // One turn report as the viewer holds it. Texts keep the report's bytes (single-byte code page).
 struct GameModel {
+    // Every member sets its own starting value. A constructor of our own keeps `new GameModel()` and
+    // make_unique from zeroing the whole model (about 350 KB) once more before it runs; it is defined with
+    // the model's code, which is built for the quickest zeroing of its cells.
+    GameModel();
+
     // Each CellRecord zeroes itself; no "{}" here, which clang 14 fails to compile for this nested array.
     std::array<std::array<CellRecord, MaxRows>, MaxCols> Cells;  // Cells[column][row], both 0-based
     std::array<ArmyRecord, MaxArmyId + 1> Armies{};              // by army id 1..250

@@ -6,8 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "model/ByteScan.h"
-
 namespace vrk {
 
 namespace {
@@ -124,11 +122,11 @@ ReadStatus ValueReader::advance() {
     if (data[pos_] == '"') {
         const std::size_t first = pos_ + 1;
         // A quoted text may hold line ends; they still count as lines of the file.
-        std::size_t i = findAnyOf3(data, first, size, '"', '\n', '\r');
+        std::size_t i = findAnyOf<'"', '\n', '\r'>(data, first, size);
         while (i < size && data[i] != '"') {
             if (data[i] == '\n' || i + 1 >= size || data[i + 1] != '\n')
                 ++line_;  // LF, or a CR that no LF follows
-            i = findAnyOf3(data, i + 1, size, '"', '\n', '\r');
+            i = findAnyOf<'"', '\n', '\r'>(data, i + 1, size);
         }
         value.quoted = true;
         value.text = text_.substr(first, i - first);
@@ -141,9 +139,9 @@ ReadStatus ValueReader::advance() {
         value.end = pos_;
         // Anything between the closing quote and the separator is not part of the value.
         if (pos_ < size && data[pos_] != ',' && data[pos_] != '\r' && data[pos_] != '\n')
-            pos_ = findAnyOf3(data, pos_, size, ',', '\n', '\r');
+            pos_ = findAnyOf<',', '\n', '\r'>(data, pos_, size);
     } else {
-        const std::size_t i = findAnyOf3(data, pos_, size, ',', '\n', '\r');
+        const std::size_t i = findAnyOf<',', '\n', '\r'>(data, pos_, size);
         value.quoted = false;
         value.text = trimSpaces(text_.substr(pos_, i - pos_));
         value.end = i;
@@ -158,7 +156,7 @@ int ValueReader::lastLine() const {
     return pos_ >= text_.size() && endsWithLineEnd && line_ > 1 ? line_ - 1 : line_;
 }
 
-ReadStatus ValueReader::readText(std::string_view& text) {
+ReadStatus ValueReader::readTextInGeneral(std::string_view& text) {
     const ReadStatus status = advance();
     if (status != ReadStatus::Ok)
         return status;
@@ -223,7 +221,9 @@ ReadStatus ValueReader::readSingle(float& number) {
 ReadStatus ValueReader::readReportValue(ReportValueView& result) {
     if (int64_t plain = 0; readPlainWhole(plain)) {
         result.kind = ReportValue::Kind::Number;
-        result.text = last_.text;
+        // Made from the value's offsets: a copy of last_.text, just stored in two halves, would be loaded
+        // back in one piece and wait for both stores.
+        result.text = text_.substr(last_.begin, last_.end - last_.begin);
         // "-0" stays the negative zero that a general conversion gives.
         result.number = plain == 0 && result.text[0] == '-' ? -0.0 : static_cast<double>(plain);
         return ReadStatus::Ok;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "model/ByteScan.h"
 #include "model/ReportValue.h"
 
 namespace vrk {
@@ -57,7 +58,9 @@ class ValueReader {
     ReadStatus next(RawValue& value);
 
     // Any value reads as a text.
-    ReadStatus readText(std::string_view& text);
+    ReadStatus readText(std::string_view& text) {
+        return readQuotedLine(text) ? ReadStatus::Ok : readTextInGeneral(text);
+    }
     ReadStatus readInt16(int16_t& number) { return readWhole(number); }
     ReadStatus readInt32(int32_t& number) { return readWhole(number); }
     ReadStatus readSingle(float& number);
@@ -74,6 +77,11 @@ class ValueReader {
 
   private:
     ReadStatus advance();
+    ReadStatus readTextInGeneral(std::string_view& text);
+    // Most texts of a report, and nearly every value of its game log, are a quoted text on one line right
+    // before a separator; such a value is read here without the general path. False, with nothing
+    // consumed, for any other value.
+    bool readQuotedLine(std::string_view& text);
     void skipSeparator();
     // Most values of a report are an optional minus sign and a few digits right before a separator; such a
     // value is read here without the general path. False, with nothing consumed, for any other value.
@@ -113,6 +121,31 @@ inline void ValueReader::skipSeparator() {
     }
 }
 
+inline bool ValueReader::readQuotedLine(std::string_view& text) {
+    const std::size_t size = text_.size();
+    const char* const data = text_.data();
+    if (pos_ >= size || data[pos_] != '"')
+        return false;
+    const std::size_t first = pos_ + 1;
+    const std::size_t close = findAnyOf<'"', '\n', '\r'>(data, first, size);
+    if (close + 1 >= size || data[close] != '"')
+        return false;
+    const char after = data[close + 1];
+    if (after != ',' && after != '\r' && after != '\n')
+        return false;
+    last_.line = line_;
+    last_.begin = pos_;
+    last_.end = close + 1;
+    last_.quoted = true;
+    // Both set from the parts: a copy of a view just stored would load it back in one piece, and wait for
+    // the two stores of its halves.
+    last_.text = std::string_view(data + first, close - first);
+    text = std::string_view(data + first, close - first);
+    pos_ = close + 1;
+    skipSeparator();
+    return true;
+}
+
 inline bool ValueReader::readPlainWhole(int64_t& number) {
     const std::size_t size = text_.size();
     const char* const data = text_.data();
@@ -131,7 +164,7 @@ inline bool ValueReader::readPlainWhole(int64_t& number) {
     last_.begin = pos_;
     last_.end = i;
     last_.quoted = false;
-    last_.text = text_.substr(pos_, i - pos_);
+    last_.text = std::string_view(data + pos_, i - pos_);
     pos_ = i;
     skipSeparator();
     number = negative ? -digits : digits;

@@ -85,6 +85,40 @@ TEST(GameLog, BuildsThePlainLogFromTheValues) {
     for (const Case& c : cases) EXPECT_EQ(parseLog(c.lines).LogText, c.log) << c.what;
 }
 
+TEST(GameLog, TagsAndTheSoldiersTagAreFoundAtEveryOffsetOfTheScan) {
+    // Text in front of a tag of every length across the 8- and 16-byte steps of the scans.
+    auto logOf = [](const std::string& value) {
+        GameModel m;
+        appendLogValue(value, m);
+        return m.LogText;
+    };
+    for (std::size_t a = 0; a <= 40; ++a) {
+        const std::string x(a, 'x');
+        const std::string chunk = a ? x + " " : "";
+        EXPECT_EQ(logOf(x + "<"), chunk) << "a lone < after " << a;
+        EXPECT_EQ(logOf(x + "<I>y"), chunk + "y ") << "a tag after " << a;
+        EXPECT_EQ(logOf(x + "<I" + std::string(a, 'i') + ">y"), chunk + "y ") << "a long tag after " << a;
+        const std::string moved = a ? "\r\n" + x + " " : "";
+        for (const char* tag : {"<BR>Sold", "<br>sOLD", "<Br>SoLd"})
+            EXPECT_EQ(logOf(x + tag + "ati: 5"), moved + (tag + 4) + "ati: 5 ") << tag << " after " << a;
+        EXPECT_EQ(logOf(x + "<I<BR>Soldati: 5"), moved + "Soldati: 5 ") << "inside a tag after " << a;
+        for (const char* nearMiss : {"<BR>Solt", "<BR Sold>", "<BR>Sol"})
+            EXPECT_EQ(logOf(x + nearMiss),
+                      chunk + (nearMiss[3] == '>' ? std::string(nearMiss + 4) + " " : ""))
+                << nearMiss << " after " << a;
+    }
+}
+
+TEST(GameLog, ALogLongerThanItsValuesIsKeptWhole) {
+    // Each total adds a line break and an indent: the log outgrows the room taken for it at the start.
+    const std::vector<std::string> lines(3000, "Morti");
+    std::string expected = "    Morti ";  // only the line break at the very start goes
+    for (std::size_t i = 1; i < lines.size(); ++i) expected += "\r\n    Morti ";
+    const std::string log = parseLog(lines).LogText;
+    EXPECT_EQ(log.size(), expected.size());
+    EXPECT_TRUE(log == expected);
+}
+
 TEST(GameLog, AValueOfALoneGreaterThanIsReadWithinItsOwnBytes) {
     // The value alone in a buffer of its own size, so that a read past its end is caught.
     const std::unique_ptr<char[]> value(new char[1]{'>'});

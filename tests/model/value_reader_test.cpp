@@ -118,6 +118,16 @@ TEST(ValueReader, FastScansAgreeWithAByteByByteReading) {
         EXPECT_EQ(k + (status == ReadStatus::UnclosedQuote), expected.size()) << text;
         EXPECT_EQ(in.lastLine(), expectedLastLine) << text;
 
+        // A text read takes the same values, whichever path reads it.
+        ValueReader asText(text);
+        std::string_view t;
+        for (std::size_t i = 0; i < expected.size() && asText.readText(t) == ReadStatus::Ok; ++i) {
+            EXPECT_EQ(t, expected[i].text) << "text " << i << " of " << text;
+            EXPECT_EQ(asText.last().text, expected[i].text) << "text " << i << " of " << text;
+            EXPECT_EQ(asText.last().line, expected[i].line) << "text " << i << " of " << text;
+            EXPECT_EQ(asText.last().end, expected[i].end) << "text " << i << " of " << text;
+        }
+
         // A typed read takes its value the same way, whichever path reads it.
         ValueReader typed(text);
         ReportValueView value;
