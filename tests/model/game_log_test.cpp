@@ -44,6 +44,9 @@ TEST(GameLog, BuildsThePlainLogFromTheValues) {
          {"Turno 3", "<B>VITTORIA a Valforte (D 7)</B>"},
          "Turno 3 \r\n\r\nVITTORIA a Valforte (D 7) "},
         {"a total starts a line indented by four", {"Turno 3", "Morti: 120"}, "Turno 3 \r\n    Morti: 120 "},
+        {"blanks around a quoted value with tags go",
+         {"Turno 3", "\"  <B>VICTORY</B>  \""},
+         "Turno 3 \r\n\r\nVICTORY "},
         {"a movement starts a line", {"Turno 3", "Your troop left"}, "Turno 3 \r\nYour troop left "},
         {"line breaks at the very start are removed",
          {"SCONFITTA", "Deads: 4"},
@@ -87,9 +90,11 @@ TEST(GameLog, BuildsThePlainLogFromTheValues) {
 
 TEST(GameLog, TagsAndTheSoldiersTagAreFoundAtEveryOffsetOfTheScan) {
     // Text in front of a tag of every length across the 8- and 16-byte steps of the scans.
+    // The value on its own, and as a quoted line of a log, whose reading finds its first "<" on the way.
     auto logOf = [](const std::string& value) {
         GameModel m;
         appendLogValue(value, m);
+        EXPECT_EQ(parseLog({"t", "\"  " + value + " \""}).LogText, "t " + m.LogText) << value;
         return m.LogText;
     };
     for (std::size_t a = 0; a <= 40; ++a) {
