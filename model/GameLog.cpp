@@ -283,38 +283,26 @@ void appendChunk(std::string_view rest, std::size_t length, bool soldiersFollow,
     out.wrote(lead.length + length + 1);
 }
 
-// A value with tags, chunk by chunk.
-void appendTaggedLogValue(std::string_view value, GameModel& model, LogWriter& out) {
+void appendLogValue(std::string_view value, GameModel& model, LogWriter& out) {
+    const std::size_t n = value.size();
+    // Most values hold no tag and are one chunk.
+    if (findAnyOf<'<'>(value.data(), 0, n) == n) {
+        if (n == 0 || value[0] == '#')
+            return;
+        const std::size_t begin = value[0] == '>' ? 1 : 0;
+        appendChunk(value.substr(begin), n - begin, false, model, out);
+        return;
+    }
     const ValueChunks chunks(value);
     for (const Chunk& chunk : chunks.chunks())
         appendChunk(value.substr(chunk.begin), chunk.length, chunks.soldiersFollow(chunk), model, out);
-}
-
-// `firstTag` is the offset of the value's first "<", its size when there is none.
-void appendLogValue(std::string_view value, std::size_t firstTag, GameModel& model, LogWriter& out) {
-    const std::size_t n = value.size();
-    if (firstTag < n) {
-        appendTaggedLogValue(value, model, out);
-        return;
-    }
-    // Most values hold no tag and are one chunk.
-    if (n == 0 || value[0] == '#')
-        return;
-    const std::size_t begin = value[0] == '>' ? 1 : 0;
-    appendChunk(value.substr(begin), n - begin, false, model, out);
-}
-
-std::size_t leadingSpaces(std::string_view text) {
-    std::size_t n = 0;
-    while (n < text.size() && text[n] == ' ') ++n;
-    return n;
 }
 
 }  // namespace
 
 void appendLogValue(std::string_view value, GameModel& model) {
     LogWriter out(model.LogText);
-    appendLogValue(value, findAnyOf<'<'>(value.data(), 0, value.size()), model, out);
+    appendLogValue(value, model, out);
     out.finish();
 }
 
@@ -325,18 +313,6 @@ std::optional<ReportError> ParseGameLog(ValueReader& in, GameModel& model) {
     LogWriter out(model.LogText);
     std::string_view value;
     for (;;) {
-        // The quoted text of a line, with its first "<", in one pass; any other value the general way.
-        std::size_t firstTag = 0;
-        if (in.readQuotedLine<'<'>(value, firstTag)) {
-            const std::size_t front = leadingSpaces(value);
-            value = trimSpaces(value);
-            // A "<" is no blank: one at all lies within what the trimming keeps.
-            firstTag = std::min(firstTag - std::min(firstTag, front), value.size());
-            if (value == LogEndMarker)
-                break;
-            appendLogValue(value, firstTag, model, out);
-            continue;
-        }
         const ReadStatus status = in.readText(value);
         if (status == ReadStatus::EndOfFile)
             return ReportError{in.lastLine(), "the file ends inside the game log: its end marker \"" +
@@ -350,7 +326,7 @@ std::optional<ReportError> ParseGameLog(ValueReader& in, GameModel& model) {
         value = trimSpaces(value);
         if (value == LogEndMarker)
             break;
-        appendLogValue(value, findAnyOf<'<'>(value.data(), 0, value.size()), model, out);
+        appendLogValue(value, model, out);
     }
     out.finish();
     std::string& log = model.LogText;

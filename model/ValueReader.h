@@ -59,15 +59,8 @@ class ValueReader {
 
     // Any value reads as a text.
     ReadStatus readText(std::string_view& text) {
-        std::size_t ignored = 0;
-        return readQuotedLine<>(text, ignored) ? ReadStatus::Ok : readTextInGeneral(text);
+        return readQuotedLine(text) ? ReadStatus::Ok : readTextInGeneral(text);
     }
-    // Most texts of a report, and nearly every value of its game log, are a quoted text on one line right
-    // before a separator. Such a value is read here as readText reads it, with the offset of the first of
-    // Marks in it (its size when there is none) found in the same pass. False, with nothing consumed, for
-    // any other value.
-    template <char... Marks>
-    bool readQuotedLine(std::string_view& text, std::size_t& firstMark);
     ReadStatus readInt16(int16_t& number) { return readWhole(number); }
     ReadStatus readInt32(int32_t& number) { return readWhole(number); }
     ReadStatus readSingle(float& number);
@@ -85,6 +78,10 @@ class ValueReader {
   private:
     ReadStatus advance();
     ReadStatus readTextInGeneral(std::string_view& text);
+    // Most texts of a report, and nearly every value of its game log, are a quoted text on one line right
+    // before a separator; such a value is read here without the general path. False, with nothing
+    // consumed, for any other value.
+    bool readQuotedLine(std::string_view& text);
     void skipSeparator();
     // Most values of a report are an optional minus sign and a few digits right before a separator; such a
     // value is read here without the general path. False, with nothing consumed, for any other value.
@@ -124,20 +121,13 @@ inline void ValueReader::skipSeparator() {
     }
 }
 
-template <char... Marks>
-inline bool ValueReader::readQuotedLine(std::string_view& text, std::size_t& firstMark) {
-    static_assert(((Marks != '"' && Marks != '\n' && Marks != '\r') && ...), "a mark cannot end the text");
+inline bool ValueReader::readQuotedLine(std::string_view& text) {
     const std::size_t size = text_.size();
     const char* const data = text_.data();
     if (pos_ >= size || data[pos_] != '"')
         return false;
     const std::size_t first = pos_ + 1;
-    std::size_t close = findAnyOf<'"', '\n', '\r', Marks...>(data, first, size);
-    std::size_t mark = close;
-    if constexpr (sizeof...(Marks) > 0) {
-        if (close < size && ((data[close] == Marks) || ...))
-            close = findAnyOf<'"', '\n', '\r'>(data, close + 1, size);
-    }
+    const std::size_t close = findAnyOf<'"', '\n', '\r'>(data, first, size);
     if (close + 1 >= size || data[close] != '"')
         return false;
     const char after = data[close + 1];
@@ -151,7 +141,6 @@ inline bool ValueReader::readQuotedLine(std::string_view& text, std::size_t& fir
     // the two stores of its halves.
     last_.text = std::string_view(data + first, close - first);
     text = std::string_view(data + first, close - first);
-    firstMark = mark - first;
     pos_ = close + 1;
     skipSeparator();
     return true;
