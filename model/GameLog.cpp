@@ -310,6 +310,7 @@ std::optional<ReportError> ParseGameLog(ValueReader& in, GameModel& model) {
     // The log is most of what is left of the file and rarely longer: room for it at once spares a fresh
     // model the copies and page faults of a text that grows step by step.
     model.LogText.reserve(model.LogText.size() + in.bytesLeft());
+    model.MovementItems.reserve(MaxMovements + 1);  // every movement and "All Troops"
     LogWriter out(model.LogText);
     std::string_view value;
     for (;;) {

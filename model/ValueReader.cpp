@@ -30,6 +30,10 @@ std::string_view trimSpaces(std::string_view text) {
     return text;
 }
 
+constexpr std::size_t MaxExactDigits = 15;  // below 2^53, so every such whole number is a double
+constexpr double PowersOfTen[MaxExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 }  // namespace
 
 ReportValue ReportValueView::toValue() const {
@@ -73,7 +77,8 @@ bool parseDecimal(std::string_view text, double& number) {
     }
     if (intDigits + fracDigits == 0)
         return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    const bool hasExponent = i < text.size() && (text[i] == 'e' || text[i] == 'E');
+    if (hasExponent) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
             ++i;
@@ -84,6 +89,18 @@ bool parseDecimal(std::string_view text, double& number) {
     }
     if (i != text.size())
         return false;
+    // Fifteen digits or fewer and no exponent, the common fraction of a report: the digits as one whole
+    // number and the power of ten are both exact in a double, so their quotient is rounded just as a full
+    // conversion rounds the text.
+    if (!hasExponent && intDigits + fracDigits <= MaxExactDigits) {
+        uint64_t digits = 0;
+        for (const char c : text.substr(digitsBegin))
+            if (c != '.')
+                digits = digits * 10 + static_cast<uint64_t>(c - '0');
+        const double magnitude = static_cast<double>(digits) / PowersOfTen[fracDigits];
+        number = negative ? -magnitude : magnitude;
+        return true;
+    }
     // from_chars takes no leading plus sign; the sign was checked above.
     std::string_view body = text.substr(text[0] == '+' ? 1 : 0);
     double value = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -256,4 +259,26 @@ TEST(ValueReader, EndOfFileAndAnUnclosedQuoteAreReported) {
     EXPECT_EQ(in.readText(text), ReadStatus::UnclosedQuote);
     EXPECT_EQ(in.readText(text), ReadStatus::EndOfFile);
     EXPECT_EQ(ValueReader("").readInt16(n), ReadStatus::EndOfFile);
+}
+
+TEST(ValueReader, DecimalsAreRoundedAsAFullConversionRoundsThem) {
+    // Fractions of every length up to and beyond the digits a double holds exactly, held against the
+    // standard library's conversion, the sign of a zero included.
+    std::mt19937 rng(5);
+    auto digits = [&rng](int count) {
+        std::string d;
+        for (int k = 0; k < count; ++k) d += static_cast<char>('0' + rng() % 10);
+        return d;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const int whole = static_cast<int>(rng() % 10), fraction = static_cast<int>(rng() % 12);
+        std::string text = (rng() % 4 == 0 ? "-" : "") + digits(whole) + "." + digits(fraction);
+        if (whole + fraction == 0)
+            text += "0";
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        double parsed = 1;
+        ASSERT_TRUE(parseDecimal(text, parsed)) << text;
+        EXPECT_EQ(std::bit_cast<uint64_t>(parsed), std::bit_cast<uint64_t>(expected)) << text;
+    }
 }
