@@ -150,6 +150,10 @@ struct Chunk {
 // walk over the value, since a "<BR>Sold" makes every chunk in front of it a movement.
 class ValueChunks {
   public:
+    // The chunks point into the object itself, so it is neither copied nor moved.
+    ValueChunks(const ValueChunks&) = delete;
+    ValueChunks& operator=(const ValueChunks&) = delete;
+
     explicit ValueChunks(std::string_view value) {
         const std::size_t n = value.size();
         const char* const v = value.data();
