@@ -168,11 +168,12 @@ bool ReportParser::text(std::string_view& out, const char* what) {
     const ReadStatus status = in_.readText(out);
     return status == ReadStatus::Ok || failRead(status, what);
 }
-bool ReportParser::int16(int16_t& out, const char* what) {
+// The reads below take nearly every value of the map; inline, their calls cost more than their work.
+inline bool ReportParser::int16(int16_t& out, const char* what) {
     const ReadStatus status = in_.readInt16(out);
     return status == ReadStatus::Ok || failRead(status, what, "16-bit");
 }
-bool ReportParser::int32(int32_t& out, const char* what) {
+inline bool ReportParser::int32(int32_t& out, const char* what) {
     const ReadStatus status = in_.readInt32(out);
     return status == ReadStatus::Ok || failRead(status, what, "32-bit");
 }
@@ -180,7 +181,7 @@ bool ReportParser::single(float& out, const char* what) {
     const ReadStatus status = in_.readSingle(out);
     return status == ReadStatus::Ok || failRead(status, what, "single-precision");
 }
-bool ReportParser::value(Value& out, const char* what) {
+inline bool ReportParser::value(Value& out, const char* what) {
     const ReadStatus status = in_.readReportValue(out.view);
     out.line = in_.last().line;
     return status == ReadStatus::Ok || failRead(status, what);
