@@ -1,6 +1,8 @@
 #include "model/TurnReportReader.h"
 
 #include <cmath>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "model/GameLog.h"
@@ -279,6 +281,17 @@ bool ReportParser::players() {
     return true;
 }
 
+// The owner, mine value, soldier count, BR and defense factor of a cell, with the ranges their reads allow.
+constexpr ValueReader::WholeRange CellRestRanges[5] = {{0, MaxPlayers},
+                                                       {INT16_MIN, INT16_MAX},
+                                                       {INT32_MIN, INT32_MAX},
+                                                       {INT16_MIN, INT16_MAX},
+                                                       {INT16_MIN, INT16_MAX}};
+
+// The owner, soldier count and troop type of an army, and from kind 2 on a fourth value that is dropped.
+constexpr ValueReader::WholeRange ArmyFirstRanges[4] = {
+    {0, MaxPlayers}, {INT32_MIN, INT32_MAX}, {INT16_MIN, INT16_MAX}, {INT16_MIN, INT16_MAX}};
+
 bool ReportParser::cells() {
     for (int c = 0; c < m_.NCols; ++c) {
         for (int r = 0; r < m_.NRows; ++r) {
@@ -308,9 +321,20 @@ bool ReportParser::cells() {
                 return failLimit(terrainLine, "terrain value", t, "gives a picture beyond the 16-bit range");
 
             int16_t mine = 0;
-            if (!owner(cell.Owner) || !int16(mine, "mine value") || !int32(cell.Soldiers, "soldier count") ||
-                !int16(cell.BR, "BR") || !int16(cell.Defense, "defense factor"))
+            // The rest of a cell is nearly always five plain numbers on its line, read in one go; anything
+            // else, a fault included, is read field by field, which names the field that is wrong.
+            int64_t rest[std::size(CellRestRanges)];
+            if (in_.readPlainWholes(rest, CellRestRanges)) {
+                cell.Owner = static_cast<int16_t>(rest[0]);
+                mine = static_cast<int16_t>(rest[1]);
+                cell.Soldiers = static_cast<int32_t>(rest[2]);
+                cell.BR = static_cast<int16_t>(rest[3]);
+                cell.Defense = static_cast<int16_t>(rest[4]);
+            } else if (!owner(cell.Owner) || !int16(mine, "mine value") ||
+                       !int32(cell.Soldiers, "soldier count") || !int16(cell.BR, "BR") ||
+                       !int16(cell.Defense, "defense factor")) {
                 return false;
+            }
             cell.Terrain = static_cast<int16_t>(terrain);
             PlayerRecord& owner = m_.Players[cell.Owner];
             ++owner.Territories;
@@ -406,11 +430,17 @@ bool ReportParser::armies(Value head[4]) {
         }
 
         if (kind >= 1 && kind <= 5) {
-            if (!owner(army.Owner) || !int32(army.Soldiers, "soldier count") ||
-                !int16(army.TroopType, "troop type"))
+            // Like a cell's, these are plain numbers on the army's line nearly always, read in one go.
+            int64_t first[4];
+            const std::size_t plainCount = kind >= 2 ? 4 : 3;
+            if (in_.readPlainWholes(std::span(first, plainCount), std::span(ArmyFirstRanges, plainCount))) {
+                army.Owner = static_cast<int16_t>(first[0]);
+                army.Soldiers = static_cast<int32_t>(first[1]);
+                army.TroopType = static_cast<int16_t>(first[2]);
+            } else if (!owner(army.Owner) || !int32(army.Soldiers, "soldier count") ||
+                       !int16(army.TroopType, "troop type") || (kind >= 2 && !skip16("fourth value"))) {
                 return false;
-            if (kind >= 2 && !skip16("fourth value"))
-                return false;
+            }
             if (kind >= 3) {
                 Value movePoints;
                 if (!value(movePoints, "movement points"))

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string_view>
 
 #include "model/ByteScan.h"
@@ -64,6 +65,15 @@ class ValueReader {
     ReadStatus readInt16(int16_t& number) { return readWhole(number); }
     ReadStatus readInt32(int32_t& number) { return readWhole(number); }
     ReadStatus readSingle(float& number);
+    // A run of whole numbers on one line, as many calls of readInt16 or readInt32 would read them: each an
+    // optional minus sign and up to nine digits, every one but the last followed by a comma, the last by a
+    // separator or the end, and each within its range. False, with nothing consumed, for anything else,
+    // which the single reads then take one by one and report.
+    struct WholeRange {
+        int64_t min;
+        int64_t max;
+    };
+    bool readPlainWholes(std::span<int64_t> numbers, std::span<const WholeRange> ranges);
     // A quoted value is a text, an unquoted decimal number a number, nothing an empty value, and anything
     // else a text.
     ReadStatus readReportValue(ReportValueView& value);
@@ -142,6 +152,45 @@ inline bool ValueReader::readQuotedLine(std::string_view& text) {
     last_.text = std::string_view(data + first, close - first);
     text = std::string_view(data + first, close - first);
     pos_ = close + 1;
+    skipSeparator();
+    return true;
+}
+
+inline bool ValueReader::readPlainWholes(std::span<int64_t> numbers, std::span<const WholeRange> ranges) {
+    const std::size_t count = std::min(numbers.size(), ranges.size());
+    const std::size_t size = text_.size();
+    const char* const data = text_.data();
+    std::size_t i = pos_;
+    std::size_t lastBegin = i;
+    for (std::size_t k = 0; k < count; ++k) {
+        lastBegin = i;
+        const bool negative = i < size && data[i] == '-';
+        if (negative)
+            ++i;
+        const std::size_t digitsBegin = i;
+        int64_t digits = 0;
+        while (i < size && data[i] >= '0' && data[i] <= '9' && i - digitsBegin < 9)
+            digits = digits * 10 + (data[i++] - '0');
+        if (i == digitsBegin)
+            return false;
+        const int64_t number = negative ? -digits : digits;
+        if (number < ranges[k].min || number > ranges[k].max)
+            return false;
+        numbers[k] = number;
+        if (k + 1 < count) {
+            if (i >= size || data[i] != ',')
+                return false;
+            ++i;
+        } else if (i < size && data[i] != ',' && data[i] != '\r' && data[i] != '\n') {
+            return false;
+        }
+    }
+    last_.line = line_;
+    last_.begin = lastBegin;
+    last_.end = i;
+    last_.quoted = false;
+    last_.text = std::string_view(data + lastBegin, i - lastBegin);
+    pos_ = i;
     skipSeparator();
     return true;
 }

@@ -263,6 +263,11 @@ TEST(TurnReportRefusal, NamesTheLineAndTheFault) {
          9, "army id 300 is beyond the limit of 250"},
         {"member entries beyond 500", with([](ReportText& r) { r.armies = "2,4,1,1,1,10,1,0,5,501\r\n"; }), 8,
          "army 2 lists 501 members, which brings the member entries to 501, beyond the limit of 500"},
+        {"army owner beyond the players", with([](ReportText& r) { r.armies = "2,2,1,1,9,10,1,0\r\n"; }), 8,
+         "the owner of army 2, 9, is not a player (0 to 8)"},
+        {"army's fourth value beyond 16 bits",
+         with([](ReportText& r) { r.armies = "2,2,1,1,1,10,1,40000\r\n"; }), 8,
+         "the fourth value of army 2, 40000, is beyond the 16-bit range"},
         {"army outside the grid", with([](ReportText& r) { r.armies = "2,1,1,2,1,10,1\r\n"; }), 8,
          "the row of army 2, 2, lies outside the map's rows 1 to 1"},
         {"city outside the grid", with([](ReportText& r) {

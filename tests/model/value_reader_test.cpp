@@ -282,3 +282,38 @@ TEST(ValueReader, DecimalsAreRoundedAsAFullConversionRoundsThem) {
         EXPECT_EQ(std::bit_cast<uint64_t>(parsed), std::bit_cast<uint64_t>(expected)) << text;
     }
 }
+
+TEST(ValueReader, ARunOfPlainNumbersIsTakenWholeOrNotAtAll) {
+    using Range = ValueReader::WholeRange;
+    const Range ranges[3] = {{0, 8}, {INT16_MIN, INT16_MAX}, {INT16_MIN, INT16_MAX}};
+    struct Case {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"1,-2,3\r\nnext", true},     {"1,-2,3,next", true},       {"1,-2,3", true},
+        {"9,2,3\r\nnext", false},                                   // beyond its range
+        {"1,2,40000\r\nnext", false}, {"1,2\r\n3\r\nnext", false},  // a line end inside the run
+        {"1, 2,3\r\nnext", false},    {"1,2,3.5\r\nnext", false},  {"1,-,3\r\nnext", false},
+        {"1,2,1234567890,x", false},  {"1,2,3x\r\nnext", false},   {"1,2", false},
+    };
+    for (const Case& c : cases) {
+        ValueReader in(c.text);
+        int64_t numbers[3] = {};
+        EXPECT_EQ(in.readPlainWholes(numbers, ranges), c.taken) << c.text;
+        if (c.taken) {
+            EXPECT_EQ(numbers[0], 1);
+            EXPECT_EQ(numbers[1], -2);
+            EXPECT_EQ(numbers[2], 3);
+            EXPECT_EQ(in.last().text, "3") << c.text;
+            EXPECT_EQ(in.last().line, 1) << c.text;
+            std::string_view next;
+            const ReadStatus status = in.readText(next);
+            EXPECT_TRUE(status == ReadStatus::EndOfFile || next == "next") << c.text;
+        } else {
+            // Nothing was taken: the single reads start from the first number.
+            int16_t first = 0;
+            EXPECT_EQ(in.readInt16(first), ReadStatus::Ok) << c.text;
+            EXPECT_EQ(first, std::string_view(c.text)[0] - '0') << c.text;
+        }
+    }
+}
