@@ -45,14 +45,14 @@ inline std::size_t findAnyOf(const char* text, std::size_t from, std::size_t siz
     if (i >= size)
         return size;
 #if defined(__SSE2__)
-    if (size - i >= 16) {
+    if (size >= 16) {
         for (; i + 16 <= size; i += 16)
             if (const unsigned marks = marksOf16<Cs...>(text + i))
                 return i + static_cast<std::size_t>(std::countr_zero(marks));
         if (i == size)
             return size;
-        // The last bytes, in the sixteen that end the text: those already searched are masked off, so that
-        // a short value's tail costs one step and nothing beyond the text is read.
+        // The last bytes, in the sixteen that end the text: those in front of `i` are masked off, so that
+        // the tail of a text, however short, costs one step and nothing beyond the text is read.
         const std::size_t last = size - 16;
         const unsigned marks = marksOf16<Cs...>(text + last) >> (i - last);
         return marks ? i + static_cast<std::size_t>(std::countr_zero(marks)) : size;
