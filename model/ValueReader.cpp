@@ -218,8 +218,44 @@ ReadStatus ValueReader::readWholeInGeneral(Int& number) {
 template ReadStatus ValueReader::readWholeInGeneral(int16_t&);
 template ReadStatus ValueReader::readWholeInGeneral(int32_t&);
 
+bool ValueReader::readPlainDecimal(double& number) {
+    const std::size_t size = text_.size();
+    const char* const data = text_.data();
+    std::size_t i = pos_;
+    const bool negative = i < size && data[i] == '-';
+    if (negative)
+        ++i;
+    uint64_t digits = 0;
+    std::size_t digitCount = 0, fracDigits = 0;
+    for (; i < size && isDigit(data[i]); ++i, ++digitCount)
+        digits = digits * 10 + static_cast<uint64_t>(data[i] - '0');
+    if (i >= size || data[i] != '.')
+        return false;
+    for (++i; i < size && isDigit(data[i]); ++i, ++digitCount, ++fracDigits)
+        digits = digits * 10 + static_cast<uint64_t>(data[i] - '0');
+    if (digitCount == 0 || digitCount > MaxExactDigits ||
+        (i < size && data[i] != ',' && data[i] != '\r' && data[i] != '\n'))
+        return false;
+    // As parseDecimal converts it: the digits over a power of ten, both exact.
+    const double magnitude = static_cast<double>(digits) / PowersOfTen[fracDigits];
+    number = negative ? -magnitude : magnitude;
+    last_.line = line_;
+    last_.begin = pos_;
+    last_.end = i;
+    last_.quoted = false;
+    last_.text = std::string_view(data + pos_, i - pos_);
+    pos_ = i;
+    skipSeparator();
+    return true;
+}
+
 ReadStatus ValueReader::readSingle(float& number) {
     if (int64_t plain = 0; readPlainWhole(plain)) {
+        number = static_cast<float>(plain);
+        return ReadStatus::Ok;
+    }
+    // A terrain value is often a plain decimal such as 2.6, which needs no general path either.
+    if (double plain = 0; readPlainDecimal(plain)) {
         number = static_cast<float>(plain);
         return ReadStatus::Ok;
     }

@@ -96,6 +96,8 @@ class ValueReader {
     // Most values of a report are an optional minus sign and a few digits right before a separator; such a
     // value is read here without the general path. False, with nothing consumed, for any other value.
     bool readPlainWhole(int64_t& number);
+    // The same for a plain decimal with a period and at most fifteen digits, such as 2.6.
+    bool readPlainDecimal(double& number);
     template <typename Int>
     ReadStatus readWhole(Int& number) {
         if (int64_t plain = 0; readPlainWhole(plain)) {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -280,6 +281,15 @@ TEST(ValueReader, DecimalsAreRoundedAsAFullConversionRoundsThem) {
         double parsed = 1;
         ASSERT_TRUE(parseDecimal(text, parsed)) << text;
         EXPECT_EQ(std::bit_cast<uint64_t>(parsed), std::bit_cast<uint64_t>(expected)) << text;
+        // A single-precision field reads it the same way, before a separator or at the very end.
+        for (const std::string& field : {text + ",7", text}) {
+            ValueReader in(field);
+            float single = 1;
+            ASSERT_EQ(in.readSingle(single), ReadStatus::Ok) << field;
+            EXPECT_EQ(std::bit_cast<uint32_t>(single), std::bit_cast<uint32_t>(static_cast<float>(expected)))
+                << field;
+            EXPECT_EQ(in.last().text, text) << field;
+        }
     }
 }
 
