@@ -239,13 +239,7 @@ bool ValueReader::readPlainDecimal(double& number) {
     // As parseDecimal converts it: the digits over a power of ten, both exact.
     const double magnitude = static_cast<double>(digits) / PowersOfTen[fracDigits];
     number = negative ? -magnitude : magnitude;
-    last_.line = line_;
-    last_.begin = pos_;
-    last_.end = i;
-    last_.quoted = false;
-    last_.text = std::string_view(data + pos_, i - pos_);
-    pos_ = i;
-    skipSeparator();
+    takePlain(pos_, i);
     return true;
 }
 

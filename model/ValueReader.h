@@ -93,9 +93,15 @@ class ValueReader {
     // consumed, for any other value.
     bool readQuotedLine(std::string_view& text);
     void skipSeparator();
+    // Takes the unquoted value [begin, end) of a short path, which a separator or the end follows: it becomes
+    // last(), and the reading goes on past its separator.
+    void takePlain(std::size_t begin, std::size_t end);
     // Most values of a report are an optional minus sign and a few digits right before a separator; such a
     // value is read here without the general path. False, with nothing consumed, for any other value.
     bool readPlainWhole(int64_t& number);
+    // The optional minus sign and up to nine digits at `from`: the offset just past them, with their value;
+    // npos when no digit is there.
+    std::size_t scanPlainWhole(std::size_t from, int64_t& number) const;
     // The same for a plain decimal with a period and at most fifteen digits, such as 2.6.
     bool readPlainDecimal(double& number);
     template <typename Int>
@@ -133,6 +139,16 @@ inline void ValueReader::skipSeparator() {
     }
 }
 
+inline void ValueReader::takePlain(std::size_t begin, std::size_t end) {
+    last_.line = line_;
+    last_.begin = begin;
+    last_.end = end;
+    last_.quoted = false;
+    last_.text = std::string_view(text_.data() + begin, end - begin);
+    pos_ = end;
+    skipSeparator();
+}
+
 inline bool ValueReader::readQuotedLine(std::string_view& text) {
     const std::size_t size = text_.size();
     const char* const data = text_.data();
@@ -166,16 +182,10 @@ inline bool ValueReader::readPlainWholes(std::span<int64_t> numbers, std::span<c
     std::size_t lastBegin = i;
     for (std::size_t k = 0; k < count; ++k) {
         lastBegin = i;
-        const bool negative = i < size && data[i] == '-';
-        if (negative)
-            ++i;
-        const std::size_t digitsBegin = i;
-        int64_t digits = 0;
-        while (i < size && data[i] >= '0' && data[i] <= '9' && i - digitsBegin < 9)
-            digits = digits * 10 + (data[i++] - '0');
-        if (i == digitsBegin)
+        int64_t number = 0;
+        i = scanPlainWhole(i, number);
+        if (i == std::string_view::npos)
             return false;
-        const int64_t number = negative ? -digits : digits;
         if (number < ranges[k].min || number > ranges[k].max)
             return false;
         numbers[k] = number;
@@ -187,20 +197,14 @@ inline bool ValueReader::readPlainWholes(std::span<int64_t> numbers, std::span<c
             return false;
         }
     }
-    last_.line = line_;
-    last_.begin = lastBegin;
-    last_.end = i;
-    last_.quoted = false;
-    last_.text = std::string_view(data + lastBegin, i - lastBegin);
-    pos_ = i;
-    skipSeparator();
+    takePlain(lastBegin, i);
     return true;
 }
 
-inline bool ValueReader::readPlainWhole(int64_t& number) {
+inline std::size_t ValueReader::scanPlainWhole(std::size_t from, int64_t& number) const {
     const std::size_t size = text_.size();
     const char* const data = text_.data();
-    std::size_t i = pos_;
+    std::size_t i = from;
     const bool negative = i < size && data[i] == '-';
     if (negative)
         ++i;
@@ -209,16 +213,22 @@ inline bool ValueReader::readPlainWhole(int64_t& number) {
     int64_t digits = 0;
     while (i < size && data[i] >= '0' && data[i] <= '9' && i - digitsBegin < 9)
         digits = digits * 10 + (data[i++] - '0');
-    if (i == digitsBegin || (i < size && data[i] != ',' && data[i] != '\r' && data[i] != '\n'))
-        return false;
-    last_.line = line_;
-    last_.begin = pos_;
-    last_.end = i;
-    last_.quoted = false;
-    last_.text = std::string_view(data + pos_, i - pos_);
-    pos_ = i;
-    skipSeparator();
+    if (i == digitsBegin)
+        return std::string_view::npos;
     number = negative ? -digits : digits;
+    return i;
+}
+
+inline bool ValueReader::readPlainWhole(int64_t& number) {
+    const std::size_t size = text_.size();
+    const char* const data = text_.data();
+    int64_t scanned = 0;
+    const std::size_t end = scanPlainWhole(pos_, scanned);
+    if (end == std::string_view::npos ||
+        (end < size && data[end] != ',' && data[end] != '\r' && data[end] != '\n'))
+        return false;
+    takePlain(pos_, end);
+    number = scanned;
     return true;
 }
 
