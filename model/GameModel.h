@@ -34,6 +34,10 @@ inline constexpr int16_t TerrainUnknown = 4;
 inline constexpr int16_t TerrainNone = 8;
 
 struct CellRecord {
+    // Every member sets its own starting value. A constructor of our own, because GCC zeroes an array of
+    // these records twice more when it is left to make one itself, which is most of a fresh model's cost.
+    CellRecord() {}
+
     int16_t Terrain = 0;
     int16_t Owner = 0;
     int16_t Mine = 0;

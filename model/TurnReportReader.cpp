@@ -1,5 +1,6 @@
 #include "model/TurnReportReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <span>
@@ -288,6 +289,12 @@ constexpr ValueReader::WholeRange CellRestRanges[5] = {{0, MaxPlayers},
                                                        {INT16_MIN, INT16_MAX},
                                                        {INT16_MIN, INT16_MAX}};
 
+// A whole cell line of plain numbers: its first value, a whole terrain value, then the rest as above. The
+// first two take any number that a plain read takes, as their own reads do.
+constexpr ValueReader::WholeRange CellLineRanges[2 + std::size(CellRestRanges)] = {
+    {INT64_MIN, INT64_MAX}, {INT64_MIN, INT64_MAX}, CellRestRanges[0], CellRestRanges[1],
+    CellRestRanges[2],      CellRestRanges[3],      CellRestRanges[4]};
+
 // The owner, soldier count and troop type of an army, and from kind 2 on a fourth value that is dropped.
 constexpr ValueReader::WholeRange ArmyFirstRanges[4] = {
     {0, MaxPlayers}, {INT32_MIN, INT32_MAX}, {INT16_MIN, INT16_MAX}, {INT16_MIN, INT16_MAX}};
@@ -297,34 +304,48 @@ bool ReportParser::cells() {
         for (int r = 0; r < m_.NRows; ++r) {
             at(Place::Cell, c, r);
             CellRecord& cell = m_.Cells[c][r];
-            Value first;
+            // Most cell lines are seven plain numbers, read in one go. The others are read field by field,
+            // which also names the field that is wrong: an "XXX" cell, a fraction for the terrain, a fault.
+            int64_t line[std::size(CellLineRanges)];
+            const bool plainLine = in_.readPlainWholes(line, CellLineRanges);
+            double firstNumber = 0;
             float terrainValue = 0;
-            if (!value(first, "first value") || !single(terrainValue, "terrain value"))
-                return false;
-            if (first.view.isText() && first.view.text == "XXX") {
-                cell.Terrain = TerrainUnknown;
-                continue;
+            if (plainLine) {
+                firstNumber = static_cast<double>(line[0]);
+                terrainValue = static_cast<float>(line[1]);
+            } else {
+                Value first;
+                if (!value(first, "first value") || !single(terrainValue, "terrain value"))
+                    return false;
+                if (first.view.isText() && first.view.text == "XXX") {
+                    cell.Terrain = TerrainUnknown;
+                    continue;
+                }
+                // An empty first value reads as 0, like every empty report value where a number is needed.
+                if (first.view.isText())
+                    return fail(first.line, subject("first value") + " is " + quoted(first.view.text) +
+                                                ", neither a number nor XXX");
+                firstNumber = first.view.number;
             }
-            // An empty first value reads as 0, like every empty report value where a number is needed.
-            if (first.view.isText())
-                return fail(first.line, subject("first value") + " is " + quoted(first.view.text) +
-                                            ", neither a number nor XXX");
+            // The line of the terrain value: a plain line is read as a whole, on one line.
             const int terrainLine = in_.last().line;
             const double t = terrainValue;
             const double n = std::floor(t);
             double terrain = 2 * (t - n) > 1 ? n + 1 : n;
             if (terrain == -1)
                 terrain = TerrainNone;
-            if (terrain != TerrainNone && first.view.number < 100)
+            if (terrain != TerrainNone && firstNumber < 100)
                 terrain += 4;  // the dark variant
             if (terrain < INT16_MIN || terrain > INT16_MAX)
                 return failLimit(terrainLine, "terrain value", t, "gives a picture beyond the 16-bit range");
 
             int16_t mine = 0;
-            // The rest of a cell is nearly always five plain numbers on its line, read in one go; anything
-            // else, a fault included, is read field by field, which names the field that is wrong.
+            // After a first value read on its own, the rest of the cell is still nearly always five plain
+            // numbers, read in one go; anything else is read field by field.
             int64_t rest[std::size(CellRestRanges)];
-            if (in_.readPlainWholes(rest, CellRestRanges)) {
+            if (plainLine)
+                std::copy(line + 2, line + std::size(line), rest);
+            if (plainLine || in_.readPlainWholes(rest, CellRestRanges)) {
                 cell.Owner = static_cast<int16_t>(rest[0]);
                 mine = static_cast<int16_t>(rest[1]);
                 cell.Soldiers = static_cast<int32_t>(rest[2]);

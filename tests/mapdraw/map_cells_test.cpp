@@ -107,17 +107,17 @@ TEST(MapCells, UnknownAndMissingTerrainShowOnlyTheTile) {
         MapFixture f(1, 1);
         f.addPlayer(1, 12, RelationOwner).Name = "Ann";
         CellRecord& cell = f.model.cell(0, 0);
-        cell = CellRecord{.Terrain = terrain,
-                          .Owner = 1,
-                          .Mine = 6,
-                          .Soldiers = 500,
-                          .BR = 40,
-                          .CityName = "Oss",
-                          .CityLevel = 2,
-                          .Population = 100,
-                          .TopSoldiers = 500,
-                          .TopTroopType = 5,
-                          .TopOwner = 1};
+        cell.Terrain = terrain;
+        cell.Owner = 1;
+        cell.Mine = 6;
+        cell.Soldiers = 500;
+        cell.BR = 40;
+        cell.CityName = "Oss";
+        cell.CityLevel = 2;
+        cell.Population = 100;
+        cell.TopSoldiers = 500;
+        cell.TopTroopType = 5;
+        cell.TopOwner = 1;
         cell.ArmyIds[1] = 1;  // a leader
         const QImage& image = f.draw();
         EXPECT_EQ(countPixels(image, cellPixels(0, 0), tileColour(terrain)), 60 * 50);
