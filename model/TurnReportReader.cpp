@@ -299,6 +299,11 @@ constexpr ValueReader::WholeRange CellLineRanges[2 + std::size(CellRestRanges)] 
 constexpr ValueReader::WholeRange ArmyFirstRanges[4] = {
     {0, MaxPlayers}, {INT32_MIN, INT32_MAX}, {INT16_MIN, INT16_MAX}, {INT16_MIN, INT16_MAX}};
 
+// The id, kind, column and row that begin an army, read in one go when all four are plain numbers from 1
+// on. Anything else, the relation codes after the last army among them, is read value by value.
+constexpr ValueReader::WholeRange ArmyHeadRanges[4] = {
+    {1, INT64_MAX}, {1, INT64_MAX}, {1, INT64_MAX}, {1, INT64_MAX}};
+
 bool ReportParser::cells() {
     for (int c = 0; c < m_.NCols; ++c) {
         for (int r = 0; r < m_.NRows; ++r) {
@@ -505,9 +510,13 @@ bool ReportParser::armies(Value head[4]) {
         }
 
         at(Place::AfterArmy, id);
-        if (!value(head[0], "first value") || !value(head[1], "second value") ||
-            !value(head[2], "third value") || !value(head[3], "fourth value"))
+        if (int64_t plain[std::size(ArmyHeadRanges)]; in_.readPlainWholes(plain, ArmyHeadRanges)) {
+            for (std::size_t k = 0; k < std::size(plain); ++k)
+                head[k] = {{ReportValue::Kind::Number, static_cast<double>(plain[k]), {}}, in_.last().line};
+        } else if (!value(head[0], "first value") || !value(head[1], "second value") ||
+                   !value(head[2], "third value") || !value(head[3], "fourth value")) {
             return false;
+        }
     }
 }
 
