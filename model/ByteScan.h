@@ -29,12 +29,17 @@ inline uint64_t marksOf(uint64_t word, unsigned char c) {
 }  // namespace detail
 
 #if defined(__SSE2__)
-// A bit for each of the sixteen bytes at `text` that is one of Cs, the first byte in the lowest bit.
+// A bit for each of the sixteen bytes of `chunk` that is one of Cs, the first byte in the lowest bit.
 template <char... Cs>
-inline unsigned marksOf16(const char* text) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+inline unsigned marksIn(__m128i chunk) {
     const __m128i hits = (_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Cs)) | ...);
     return static_cast<unsigned>(_mm_movemask_epi8(hits));
+}
+
+// The same for the sixteen bytes at `text`.
+template <char... Cs>
+inline unsigned marksOf16(const char* text) {
+    return marksIn<Cs...>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
 }
 #endif
 
@@ -70,6 +75,53 @@ inline std::size_t findAnyOf(const char* text, std::size_t from, std::size_t siz
         if (((text[i] == Cs) || ...))
             return i;
     return size;
+}
+
+// Copies the n bytes at `from` to `to` up to the first that is one of Cs, and returns its index (n when
+// there is none). Bytes beyond it may be copied as well, never beyond the n. A text about to be copied is
+// searched on the way, instead of in a pass of its own.
+template <char... Cs>
+inline std::size_t copyUpToAnyOf(const char* from, std::size_t n, char* to) {
+#if defined(__SSE2__)
+    if (n >= 16) {
+        std::size_t k = 0;
+        for (; k + 16 <= n; k += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), chunk);
+            if (const unsigned marks = marksIn<Cs...>(chunk))
+                return k + static_cast<std::size_t>(std::countr_zero(marks));
+        }
+        if (k == n)
+            return n;
+        // The last bytes, in the sixteen that end the text: those in front of `k` were searched already.
+        const std::size_t last = n - 16;
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + last));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + last), chunk);
+        const unsigned marks = marksIn<Cs...>(chunk) >> (k - last);
+        return marks ? k + static_cast<std::size_t>(std::countr_zero(marks)) : n;
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n >= 8) {
+            // Two words that overlap cover the text; the lowest mark of a word is exact.
+            uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + n - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + n - 8, &tail, 8);
+            if (const uint64_t marks = (detail::marksOf(head, static_cast<unsigned char>(Cs)) | ...))
+                return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+            if (const uint64_t marks = (detail::marksOf(tail, static_cast<unsigned char>(Cs)) | ...))
+                return n - 8 + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+            return n;
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (((from[i] == Cs) || ...))
+            return i;
+        to[i] = from[i];
+    }
+    return n;
 }
 
 }  // namespace vrk

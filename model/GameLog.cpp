@@ -287,16 +287,67 @@ void appendChunk(std::string_view rest, std::size_t length, bool soldiersFollow,
     out.wrote(lead.length + length + 1);
 }
 
-void appendLogValue(std::string_view value, GameModel& model, LogWriter& out) {
+// Most values hold no tag and are one chunk, classed by its first bytes: such a value is classed first,
+// then copied into the log and checked for a tag in the same pass. False, with nothing written, for a value
+// that holds a tag after all, or that begins with one or with "#", which the general path takes.
+bool appendUntaggedValue(std::string_view value, GameModel& model, LogWriter& out) {
+    if (value.empty() || value[0] == '<' || value[0] == '#')
+        return false;
+    const std::size_t begin = value[0] == '>' ? 1 : 0;  // a ">" that begins the value is dropped
+    const std::string_view text = value.substr(begin);
+    const ChunkClass chunkClass = classify(text, false);
+    const Lead lead = leadOf(chunkClass);
+    // The whole lead is written, and what it does not use is overwritten by the text.
+    char* const at = out.room(sizeof lead.bytes + text.size() + 1);
+    std::memcpy(at, lead.bytes, sizeof lead.bytes);
+    if (copyUpToAnyOf<'<'>(text.data(), text.size(), at + lead.length) != text.size())
+        return false;
+    if (chunkClass == ChunkClass::Movement)
+        ParseMovement(text, model);
+    at[lead.length + text.size()] = ' ';
+    out.wrote(lead.length + text.size() + 1);
+    return true;
+}
+
+// Most values that begin with a tag are that tag and one chunk, perhaps with a closing tag that ends the
+// value, such as "<BR>Soldati: 5" or "<I>...</I>". Such a value is taken in one pass, the chunk copied while
+// its end is searched. False, with nothing written, for any other value, which the general path takes.
+bool appendWrappedValue(std::string_view value, GameModel& model, LogWriter& out) {
     const std::size_t n = value.size();
-    // Most values hold no tag and are one chunk.
-    if (findAnyOf<'<'>(value.data(), 0, n) == n) {
-        if (n == 0 || value[0] == '#')
-            return;
-        const std::size_t begin = value[0] == '>' ? 1 : 0;
-        appendChunk(value.substr(begin), n - begin, false, model, out);
+    const char* const v = value.data();
+    if (n == 0 || v[0] != '<')
+        return false;
+    const std::size_t tagEnd = findAnyOf<'<', '>'>(v, 1, n);
+    if (tagEnd >= n || v[tagEnd] != '>')
+        return false;
+    const std::size_t begin = tagEnd + 1;
+    // The general path knows what a chunk that begins with "<", ">" or "#" does.
+    if (begin >= n || v[begin] == '<' || v[begin] == '>' || v[begin] == '#')
+        return false;
+    const std::string_view rest = value.substr(begin);
+    const ChunkClass chunkClass = classify(rest, false);
+    const Lead lead = leadOf(chunkClass);
+    char* const at = out.room(sizeof lead.bytes + rest.size() + 1);
+    std::memcpy(at, lead.bytes, sizeof lead.bytes);
+    const std::size_t length = copyUpToAnyOf<'<'>(rest.data(), rest.size(), at + lead.length);
+    const std::size_t close = begin + length;
+    // After the chunk, one closing tag to the end of the value and nothing else, nor a tag left open. That
+    // is never "<BR>Sold", whose tag has text after it, so the chunk is no movement for a tag behind it.
+    if (close < n && (v[n - 1] != '>' || findAnyOf<'<', '>'>(v, close + 1, n) != n - 1))
+        return false;
+    if (chunkClass == ChunkClass::Movement)
+        ParseMovement(rest, model);
+    at[lead.length + length] = ' ';
+    out.wrote(lead.length + length + 1);
+    return true;
+}
+
+void appendLogValue(std::string_view value, GameModel& model, LogWriter& out) {
+    if (appendUntaggedValue(value, model, out) || appendWrappedValue(value, model, out))
         return;
-    }
+    // What is left without a tag is an empty value or a "#" line, which add nothing.
+    if (findAnyOf<'<'>(value.data(), 0, value.size()) == value.size())
+        return;
     const ValueChunks chunks(value);
     for (const Chunk& chunk : chunks.chunks())
         appendChunk(value.substr(chunk.begin), chunk.length, chunks.soldiersFollow(chunk), model, out);

@@ -68,6 +68,18 @@ TEST(GameLog, BuildsThePlainLogFromTheValues) {
          "Turno 3 \r\nx \r\ny soldati: 5 "},
         {"the marker with more text is not the marker", {"<<<CITTA>>> extra"}, "> extra "},
         {"an empty tag", {"a<>b"}, "a b "},
+        {"a # right after a first tag drops the rest", {"<B>#1"}, ""},
+        {"a # after a tag stays when a tag follows it", {"<B>#1</B>"}, "#1 "},
+        {"a chunk between a tag and <BR>Sold is a movement",
+         {"Turno 3", "<I>x<BR>Soldati: 5"},
+         "Turno 3 \r\nx Soldati: 5 "},
+        {"chunks on both sides of a closing tag", {"<I>x</I>y", "<I>x</I>y>"}, "x y x y> "},
+        {"a chunk between a tag and <BR>Sold, and a > at the end",
+         {"Turno 3", "<I>x<BR>Soldati: 5>"},
+         "Turno 3 \r\nx Soldati: 5> "},
+        {"a closing tag left open", {"<I>x</I", "d"}, "x d "},
+        {"a closing tag with another inside", {"<I>x</I<B>"}, "x "},
+        {"two tags and nothing between them", {"<B></B>", "<B>"}, ""},
         {"a lone < at the end of a value", {"abc<", "d"}, "abc d "},
         {"a <BR>Sold that begins inside another tag",
          {"Turno 3", "x<I<BR>Soldati: 5"},
@@ -89,7 +101,7 @@ TEST(GameLog, BuildsThePlainLogFromTheValues) {
 }
 
 TEST(GameLog, TagsAndTheSoldiersTagAreFoundAtEveryOffsetOfTheScan) {
-    // Text in front of a tag of every length across the 8- and 16-byte steps of the scans.
+    // Text in front of a tag, or behind one, of every length across the 8- and 16-byte steps of the scans.
     // The value on its own, and as a quoted line of a log, whose reading finds its first "<" on the way.
     auto logOf = [](const std::string& value) {
         GameModel m;
@@ -107,6 +119,11 @@ TEST(GameLog, TagsAndTheSoldiersTagAreFoundAtEveryOffsetOfTheScan) {
         for (const char* tag : {"<BR>Sold", "<br>sOLD", "<Br>SoLd"})
             EXPECT_EQ(logOf(x + tag + "ati: 5"), moved + (tag + 4) + "ati: 5 ") << tag << " after " << a;
         EXPECT_EQ(logOf(x + "<I<BR>Soldati: 5"), moved + "Soldati: 5 ") << "inside a tag after " << a;
+        // Text of every length without a tag, and after a tag, which are copied while they are searched.
+        EXPECT_EQ(logOf(x), chunk) << "no tag in " << a;
+        EXPECT_EQ(logOf("<I>" + x), chunk) << "a tag in front of " << a;
+        EXPECT_EQ(logOf("<I>" + x + "</I>"), chunk) << "tags around " << a;
+        EXPECT_EQ(logOf("<I>" + x + "<BR>Soldati: 5"), moved + "Soldati: 5 ") << "between tags, " << a;
         for (const char* nearMiss : {"<BR>Solt", "<BR Sold>", "<BR>Sol"})
             EXPECT_EQ(logOf(x + nearMiss),
                       chunk + (nearMiss[3] == '>' ? std::string(nearMiss + 4) + " " : ""))
@@ -150,6 +167,11 @@ TEST(GameLog, MovementsFillTheListAndAllTroopsFollowsTwoOrMore) {
     EXPECT_EQ(two.Movements[1].Row, 4);
     EXPECT_NE(two.LogText.find("up to: D 5 Soldiers: 80 "), std::string::npos) << two.LogText;
     EXPECT_EQ(two.LogText.substr(0, 5), "La tu");
+
+    // A movement line in tags of its own is a movement too.
+    GameModel wrapped = parseLog({"\"<B>" + italian.substr(1, italian.size() - 2) + "</B>\""});
+    EXPECT_EQ(wrapped.MovementItems, std::vector<std::string>{"Lupi Grigi"});
+    EXPECT_EQ(wrapped.LogText, italian.substr(1, italian.size() - 2) + " ");
 
     EXPECT_TRUE(parseLog({"Turno 3"}).MovementItems.empty());
 }
