@@ -118,7 +118,8 @@ class PrefixesByFirstChar {
 
 const PrefixesByFirstChar Prefixes;
 
-ChunkClass classify(std::string_view remainder, bool soldiersFollow) {
+// Classing takes part in every value: built into its callers, where its call cost more than its work.
+[[gnu::always_inline]] inline ChunkClass classify(std::string_view remainder, bool soldiersFollow) {
     if (soldiersFollow)
         return ChunkClass::Movement;
     // A lone ">" leaves nothing to class.
