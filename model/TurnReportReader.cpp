@@ -102,6 +102,7 @@ class ReportParser {
 
     bool owner(int16_t& out);
     bool whole(const Value& v, const char* what, double& out);
+    bool failWhole(const Value& v, const char* what);
     bool wholeIn32(const Value& v, const char* what, int32_t& out);
     bool cellIndex(const Value& v, const char* what, int count, const char* unit, int& index);
 
@@ -199,13 +200,22 @@ bool ReportParser::owner(int16_t& out) {
 }
 
 // A report value used as a number: empty reads as 0, a text or a fraction is refused.
-bool ReportParser::whole(const Value& v, const char* what, double& out) {
+// Whether a number is whole, as floor(x) == x tells, in the few instructions of a conversion: every double
+// from 2^52 on is whole already, and a NaN is not.
+bool isWholeNumber(double x) {
+    return std::fabs(x) < 0x1p52 ? x == static_cast<double>(static_cast<int64_t>(x)) : x == x;
+}
+
+// Nearly every such value is a whole number, checked inline; what names a fault is built apart.
+inline bool ReportParser::whole(const Value& v, const char* what, double& out) {
+    out = v.view.asNumber();
+    return (!v.view.isText() && isWholeNumber(out)) || failWhole(v, what);
+}
+
+bool ReportParser::failWhole(const Value& v, const char* what) {
     if (v.view.isText())
         return fail(v.line, subject(what) + " is " + quoted(v.view.text) + ", not a number");
-    out = v.view.asNumber();
-    if (out != std::floor(out))
-        return fail(v.line, subject(what) + " is " + numberText(out) + ", not a whole number");
-    return true;
+    return fail(v.line, subject(what) + " is " + numberText(v.view.asNumber()) + ", not a whole number");
 }
 
 bool ReportParser::wholeIn32(const Value& v, const char* what, int32_t& out) {
@@ -218,7 +228,8 @@ bool ReportParser::wholeIn32(const Value& v, const char* what, int32_t& out) {
     return true;
 }
 
-bool ReportParser::cellIndex(const Value& v, const char* what, int count, const char* unit, int& index) {
+inline bool ReportParser::cellIndex(const Value& v, const char* what, int count, const char* unit,
+                                    int& index) {
     double number = 0;
     if (!whole(v, what, number))
         return false;
@@ -443,9 +454,11 @@ bool ReportParser::armies(Value head[4]) {
         ArmyRecord& army = m_.Armies[id];
         army.Kind = static_cast<int16_t>(kind);
         army.TroopType = -1;
-        army.MovePoints = ReportValue::ofText("?");
         army.FirstMember = 0;
         army.LastMember = -1;
+        // Kinds 3 to 5 give their movement points below; the others have none.
+        if (kind < 3 || kind > 5)
+            army.MovePoints = ReportValue::ofText("?");
 
         CellRecord& cell = m_.Cells[c][r];
         for (int slot = 1; slot <= ListedArmiesPerCell; ++slot) {

@@ -268,6 +268,16 @@ TEST(TurnReportRefusal, NamesTheLineAndTheFault) {
         {"army's fourth value beyond 16 bits",
          with([](ReportText& r) { r.armies = "2,2,1,1,1,10,1,40000\r\n"; }), 8,
          "the fourth value of army 2, 40000, is beyond the 16-bit range"},
+        // Whole numbers where a report value must be one, on both sides of 2^52.
+        {"fraction for an army's kind", with([](ReportText& r) { r.armies = "2,1.5,1,1\r\n"; }), 8,
+         "the kind of army 2 is 1.5, not a whole number"},
+        {"text for an army's kind", with([](ReportText& r) { r.armies = "2,x,1,1\r\n"; }), 8,
+         "the kind of army 2 is \"x\", not a number"},
+        {"fraction just below 2^52 for a column",
+         with([](ReportText& r) { r.armies = "2,1,4503599627370495.5,1\r\n"; }), 8,
+         "the column of army 2 is 4503599627370495.5, not a whole number"},
+        {"column far beyond 2^52", with([](ReportText& r) { r.armies = "2,1,1e300,1\r\n"; }), 8,
+         "the column of army 2, 1e+300, lies outside the map's columns 1 to 1"},
         {"army outside the grid", with([](ReportText& r) { r.armies = "2,1,1,2,1,10,1\r\n"; }), 8,
          "the row of army 2, 2, lies outside the map's rows 1 to 1"},
         {"city outside the grid", with([](ReportText& r) {
