@@ -54,6 +54,17 @@ constexpr bool prefixesFitTheirWords() {
 }
 static_assert(prefixesFitTheirWords());
 
+// A quoted log value is classed on the bytes from its text on, before its end is known. That gives the
+// class of the value itself as long as no prefix holds a quote or ends in a blank: a comparison that runs
+// past the text then fails on its trailing blanks or on its closing quote.
+constexpr bool prefixesStopAtAQuotedTextsEnd() {
+    for (const ChunkPrefix& prefix : ChunkPrefixes)
+        if (prefix.text.find('"') != std::string_view::npos || prefix.text.back() == ' ')
+            return false;
+    return true;
+}
+static_assert(prefixesStopAtAQuotedTextsEnd());
+
 // Up to eight bytes of `bytes` as one word loaded from memory would hold them, zero beyond its end.
 constexpr uint64_t wordOf(std::string_view bytes) {
     uint64_t word = 0;
@@ -354,6 +365,51 @@ void appendLogValue(std::string_view value, GameModel& model, LogWriter& out) {
         appendChunk(value.substr(chunk.begin), chunk.length, chunks.soldiersFollow(chunk), model, out);
 }
 
+// The longest value that appendPlainQuotedLine looks for; a longer one takes the general path.
+constexpr std::size_t PlainLineWindow = 1024;
+
+// Most values of a log are a quoted text on one line, without a tag and without blanks in front, such as a
+// movement or a total. Such a value is classed, found and copied into the log in one pass over its bytes,
+// and then taken from the reader. False, with nothing written or read, for any other value, which the
+// reader and the general path take.
+bool appendPlainQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) {
+    const std::string_view rest = in.unread();
+    if (rest.size() < 2 || rest[0] != '"')
+        return false;
+    switch (rest[1]) {
+        case ' ':
+        case '"':
+        case '<':
+        case '>':
+        case '#':
+        case '\r':
+        case '\n':
+            return false;  // blanks to remove, an empty value, a tag, a ">" or "#" line, a line end
+        default:
+            break;
+    }
+    const std::string_view text = rest.substr(1);
+    const ChunkClass chunkClass = classify(text, false);
+    const Lead lead = leadOf(chunkClass);
+    const std::size_t window = std::min(text.size(), PlainLineWindow);
+    char* const at = out.room(sizeof lead.bytes + window + 1);
+    std::memcpy(at, lead.bytes, sizeof lead.bytes);
+    const std::size_t close = copyUpToAnyOf<'"', '\n', '\r', '<'>(text.data(), window, at + lead.length);
+    if (close == window || text[close] != '"' || close + 1 >= text.size())
+        return false;
+    if (const char after = text[close + 1]; after != ',' && after != '\r' && after != '\n')
+        return false;
+    // Blanks at the end go; the first byte is none, so some text stays.
+    std::size_t length = close;
+    while (text[length - 1] == ' ') --length;
+    if (chunkClass == ChunkClass::Movement)
+        ParseMovement(text.substr(0, length), model);
+    at[lead.length + length] = ' ';
+    out.wrote(lead.length + length + 1);
+    in.takeQuotedLine(close);
+    return true;
+}
+
 }  // namespace
 
 void appendLogValue(std::string_view value, GameModel& model) {
@@ -370,6 +426,8 @@ std::optional<ReportError> ParseGameLog(ValueReader& in, GameModel& model) {
     LogWriter out(model.LogText);
     std::string_view value;
     for (;;) {
+        if (appendPlainQuotedLine(in, model, out))
+            continue;
         const ReadStatus status = in.readText(value);
         if (status == ReadStatus::EndOfFile)
             return ReportError{in.lastLine(), "the file ends inside the game log: its end marker \"" +

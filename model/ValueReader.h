@@ -78,6 +78,14 @@ class ValueReader {
     // else a text.
     ReadStatus readReportValue(ReportValueView& value);
 
+    // The text from the reading position on, for a reader of a section that finds its common values itself
+    // and then takes each with takeQuotedLine().
+    std::string_view unread() const { return text_.substr(std::min(pos_, text_.size())); }
+    // Takes the quoted value at the start of unread() whose `length` bytes between its quotes hold no line
+    // end, and which a separator follows, as readText would read it: it becomes last(), and the reading
+    // goes on past its separator.
+    void takeQuotedLine(std::size_t length);
+
     const RawValue& last() const { return last_; }
     bool atEnd() const { return pos_ >= text_.size(); }
     std::size_t position() const { return pos_; }
@@ -161,17 +169,22 @@ inline bool ValueReader::readQuotedLine(std::string_view& text) {
     const char after = data[close + 1];
     if (after != ',' && after != '\r' && after != '\n')
         return false;
+    // Set from the parts: a copy of last_.text, just stored in two halves, would be loaded back in one piece
+    // and wait for both stores.
+    text = std::string_view(data + first, close - first);
+    takeQuotedLine(close - first);
+    return true;
+}
+
+inline void ValueReader::takeQuotedLine(std::size_t length) {
+    const std::size_t first = pos_ + 1;
     last_.line = line_;
     last_.begin = pos_;
-    last_.end = close + 1;
+    last_.end = first + length + 1;
     last_.quoted = true;
-    // Both set from the parts: a copy of a view just stored would load it back in one piece, and wait for
-    // the two stores of its halves.
-    last_.text = std::string_view(data + first, close - first);
-    text = std::string_view(data + first, close - first);
-    pos_ = close + 1;
+    last_.text = std::string_view(text_.data() + first, length);
+    pos_ = first + length + 1;
     skipSeparator();
-    return true;
 }
 
 inline bool ValueReader::readPlainWholes(std::span<int64_t> numbers, std::span<const WholeRange> ranges) {

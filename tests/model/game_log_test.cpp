@@ -102,11 +102,13 @@ TEST(GameLog, BuildsThePlainLogFromTheValues) {
 
 TEST(GameLog, TagsAndTheSoldiersTagAreFoundAtEveryOffsetOfTheScan) {
     // Text in front of a tag, or behind one, of every length across the 8- and 16-byte steps of the scans.
-    // The value on its own, and as a quoted line of a log, whose reading finds its first "<" on the way.
+    // The value on its own, and as a quoted line of a log, with blanks around it or without, which is read
+    // and copied in one pass when it holds no tag.
     auto logOf = [](const std::string& value) {
         GameModel m;
         appendLogValue(value, m);
-        EXPECT_EQ(parseLog({"t", "\"  " + value + " \""}).LogText, "t " + m.LogText) << value;
+        for (const std::string& line : {"\"  " + value + " \"", "\"" + value + "\"", "\"" + value + "  \""})
+            EXPECT_EQ(parseLog({"t", line, "u"}).LogText, "t " + m.LogText + "u ") << line;
         return m.LogText;
     };
     for (std::size_t a = 0; a <= 40; ++a) {
@@ -139,6 +141,33 @@ TEST(GameLog, ALogLongerThanItsValuesIsKeptWhole) {
     const std::string log = parseLog(lines).LogText;
     EXPECT_EQ(log.size(), expected.size());
     EXPECT_TRUE(log == expected);
+}
+
+TEST(GameLog, QuotedValuesOfEveryShapeAreReadAsTheGeneralReaderReadsThem) {
+    const std::string longText(3000, 'w');
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string log;
+    } cases[] = {
+        {"a total, its class found before its end", {"t", "\"Morti: 5\""}, "t \r\n    Morti: 5 "},
+        {"a value shorter than a prefix it begins", {"t", "\"Mort\"", "\"A new  \""}, "t Mort A new "},
+        {"values side by side on one line", {"\"a\",\"b\",c"}, "a b c "},
+        {"a quoted value longer than the one-pass search", {"\"" + longText + "\""}, longText + " "},
+        {"a quoted value across a line end", {"\"a", "b\""}, "a\r\nb "},
+        {"text between the closing quote and the separator", {"\"a\"xy,b"}, "a b "},
+        {"a tab in front stays", {"t", "\"\tVICTORY\""}, "t \tVICTORY "},
+        {"a quoted # line is dropped", {"\"#-----\"", "x"}, "x "},
+        {"a quoted > in front goes", {"\">x\""}, "x "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseLog(c.lines).LogText, c.log) << c.what;
+
+    // A quoted value that the file ends right after, and one that it ends inside.
+    for (const char* text : {"\"a\"", "\"abc"}) {
+        GameModel m;
+        ValueReader in(text);
+        EXPECT_TRUE(ParseGameLog(in, m)) << text;
+    }
 }
 
 TEST(GameLog, AValueOfALoneGreaterThanIsReadWithinItsOwnBytes) {
