@@ -321,41 +321,8 @@ bool appendUntaggedValue(std::string_view value, GameModel& model, LogWriter& ou
     return true;
 }
 
-// Most values that begin with a tag are that tag and one chunk, perhaps with a closing tag that ends the
-// value, such as "<BR>Soldati: 5" or "<I>...</I>". Such a value is taken in one pass, the chunk copied while
-// its end is searched. False, with nothing written, for any other value, which the general path takes.
-bool appendWrappedValue(std::string_view value, GameModel& model, LogWriter& out) {
-    const std::size_t n = value.size();
-    const char* const v = value.data();
-    if (n == 0 || v[0] != '<')
-        return false;
-    const std::size_t tagEnd = findAnyOf<'<', '>'>(v, 1, n);
-    if (tagEnd >= n || v[tagEnd] != '>')
-        return false;
-    const std::size_t begin = tagEnd + 1;
-    // The general path knows what a chunk that begins with "<", ">" or "#" does.
-    if (begin >= n || v[begin] == '<' || v[begin] == '>' || v[begin] == '#')
-        return false;
-    const std::string_view rest = value.substr(begin);
-    const ChunkClass chunkClass = classify(rest, false);
-    const Lead lead = leadOf(chunkClass);
-    char* const at = out.room(sizeof lead.bytes + rest.size() + 1);
-    std::memcpy(at, lead.bytes, sizeof lead.bytes);
-    const std::size_t length = copyUpToAnyOf<'<'>(rest.data(), rest.size(), at + lead.length);
-    const std::size_t close = begin + length;
-    // After the chunk, one closing tag to the end of the value and nothing else, nor a tag left open. That
-    // is never "<BR>Sold", whose tag has text after it, so the chunk is no movement for a tag behind it.
-    if (close < n && (v[n - 1] != '>' || findAnyOf<'<', '>'>(v, close + 1, n) != n - 1))
-        return false;
-    if (chunkClass == ChunkClass::Movement)
-        ParseMovement(rest, model);
-    at[lead.length + length] = ' ';
-    out.wrote(lead.length + length + 1);
-    return true;
-}
-
 void appendLogValue(std::string_view value, GameModel& model, LogWriter& out) {
-    if (appendUntaggedValue(value, model, out) || appendWrappedValue(value, model, out))
+    if (appendUntaggedValue(value, model, out))
         return;
     // What is left without a tag is an empty value or a "#" line, which add nothing.
     if (findAnyOf<'<'>(value.data(), 0, value.size()) == value.size())
@@ -365,13 +332,23 @@ void appendLogValue(std::string_view value, GameModel& model, LogWriter& out) {
         appendChunk(value.substr(chunk.begin), chunk.length, chunks.soldiersFollow(chunk), model, out);
 }
 
-// The longest value that appendPlainQuotedLine looks for; a longer one takes the general path.
-constexpr std::size_t PlainLineWindow = 1024;
+// Nearly every value of a log is a quoted text on one line without blanks in front, and one chunk: with no
+// tag, such as a movement or a total, or with a tag in front of it and perhaps one closing it, such as
+// "<BR>Soldati: 5" or "<I>...</I>". The two readers below find such a value, class it and copy it into the
+// log in one pass over its bytes, and then take it from the reader. Each returns false, with nothing
+// written or read, for any other value, which the reader and the general path take. They look this far
+// at most for the value's end:
+constexpr std::size_t QuotedLineWindow = 1024;
 
-// Most values of a log are a quoted text on one line, without a tag and without blanks in front, such as a
-// movement or a total. Such a value is classed, found and copied into the log in one pass over its bytes,
-// and then taken from the reader. False, with nothing written or read, for any other value, which the
-// reader and the general path take.
+// Whether a separator follows the closing quote at `close` of `text`, a value's text and all after it.
+bool separatorFollows(std::string_view text, std::size_t close) {
+    if (close + 1 >= text.size())
+        return false;
+    const char after = text[close + 1];
+    return after == ',' || after == '\r' || after == '\n';
+}
+
+// A quoted value without a tag.
 bool appendPlainQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) {
     const std::string_view rest = in.unread();
     if (rest.size() < 2 || rest[0] != '"')
@@ -388,22 +365,83 @@ bool appendPlainQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) {
         default:
             break;
     }
+    // Classed on the bytes from the text on, before its end is known: see prefixesStopAtAQuotedTextsEnd.
     const std::string_view text = rest.substr(1);
     const ChunkClass chunkClass = classify(text, false);
     const Lead lead = leadOf(chunkClass);
-    const std::size_t window = std::min(text.size(), PlainLineWindow);
+    const std::size_t window = std::min(text.size(), QuotedLineWindow);
     char* const at = out.room(sizeof lead.bytes + window + 1);
     std::memcpy(at, lead.bytes, sizeof lead.bytes);
     const std::size_t close = copyUpToAnyOf<'"', '\n', '\r', '<'>(text.data(), window, at + lead.length);
-    if (close == window || text[close] != '"' || close + 1 >= text.size())
-        return false;
-    if (const char after = text[close + 1]; after != ',' && after != '\r' && after != '\n')
+    if (close == window || text[close] != '"' || !separatorFollows(text, close))
         return false;
     // Blanks at the end go; the first byte is none, so some text stays.
     std::size_t length = close;
     while (text[length - 1] == ' ') --length;
     if (chunkClass == ChunkClass::Movement)
         ParseMovement(text.substr(0, length), model);
+    at[lead.length + length] = ' ';
+    out.wrote(lead.length + length + 1);
+    in.takeQuotedLine(close);
+    return true;
+}
+
+// A quoted value of a tag, one chunk and perhaps one closing tag.
+bool appendWrappedQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) {
+    const std::string_view rest = in.unread();
+    if (rest.size() < 2 || rest[0] != '"' || rest[1] != '<')
+        return false;
+    const std::string_view text = rest.substr(1);  // the value's text and all that follows it
+    const char* const t = text.data();
+    const std::size_t window = std::min(text.size(), QuotedLineWindow);
+    const std::size_t tagEnd = findAnyOf<'<', '>', '"', '\n', '\r'>(t, 1, window);
+    if (tagEnd >= window || t[tagEnd] != '>')
+        return false;
+    const std::size_t begin = tagEnd + 1;  // of the chunk
+    if (begin >= window)
+        return false;
+    switch (t[begin]) {
+        case '<':
+        case '>':
+        case '#':
+        case '"':
+        case '\r':
+        case '\n':
+            return false;  // no chunk, or one that the general path drops or splits
+        default:
+            break;
+    }
+    const ChunkClass chunkClass = classify(text.substr(begin), false);  // as in appendPlainQuotedLine
+    const Lead lead = leadOf(chunkClass);
+    char* const at = out.room(sizeof lead.bytes + window + 1);
+    std::memcpy(at, lead.bytes, sizeof lead.bytes);
+    const std::size_t chunkEnd =
+        begin + copyUpToAnyOf<'"', '\n', '\r', '<'>(t + begin, window - begin, at + lead.length);
+    if (chunkEnd >= window)
+        return false;
+    std::size_t length = chunkEnd - begin;
+    std::size_t valueEnd = chunkEnd;  // without the blanks at its end
+    std::size_t close = chunkEnd;     // the closing quote
+    if (t[chunkEnd] == '<') {
+        // One closing tag, then nothing but blanks up to the closing quote. Such a tag is never "<BR>Sold",
+        // whose tag has text after it, so the chunk is no movement for a tag behind it.
+        const std::size_t closingEnd = findAnyOf<'<', '>', '"', '\n', '\r'>(t, chunkEnd + 1, window);
+        if (closingEnd >= window || t[closingEnd] != '>')
+            return false;
+        valueEnd = closingEnd + 1;
+        close = valueEnd;
+        while (close < window && t[close] == ' ') ++close;
+    } else {
+        while (length > 0 && t[begin + length - 1] == ' ') --length;
+        if (length == 0)
+            return false;  // blanks alone after the tag, which the general path drops
+        valueEnd = begin + length;
+    }
+    if (close >= window || t[close] != '"' || !separatorFollows(text, close))
+        return false;
+    // The remainder from the chunk on, a closing tag included, is what a movement line reads.
+    if (chunkClass == ChunkClass::Movement)
+        ParseMovement(text.substr(begin, valueEnd - begin), model);
     at[lead.length + length] = ' ';
     out.wrote(lead.length + length + 1);
     in.takeQuotedLine(close);
@@ -426,7 +464,7 @@ std::optional<ReportError> ParseGameLog(ValueReader& in, GameModel& model) {
     LogWriter out(model.LogText);
     std::string_view value;
     for (;;) {
-        if (appendPlainQuotedLine(in, model, out))
+        if (appendPlainQuotedLine(in, model, out) || appendWrappedQuotedLine(in, model, out))
             continue;
         const ReadStatus status = in.readText(value);
         if (status == ReadStatus::EndOfFile)

@@ -162,6 +162,46 @@ TEST(GameLog, QuotedValuesOfEveryShapeAreReadAsTheGeneralReaderReadsThem) {
     };
     for (const Case& c : cases) EXPECT_EQ(parseLog(c.lines).LogText, c.log) << c.what;
 
+    // Values of every shape around a tag, quoted, read as the general path reads them on their own, blanks
+    // around them removed.
+    for (const std::string value : {"<B>#1",
+                                    "<B>#1</B>",
+                                    "<B>>x",
+                                    "<I>x</I>y",
+                                    "<I>x</I>y>",
+                                    "<I>x</I",
+                                    "<I>x</I<B>",
+                                    "<B></B>",
+                                    "<B>",
+                                    "<I>   ",
+                                    "<I> x ",
+                                    "<I>x </I>  ",
+                                    "<I>x<BR>Soldati: 5>",
+                                    "<I>x<BR>Soldati: 5",
+                                    "<I<B>x",
+                                    "<BR>Morti: 5",
+                                    "<B>VITTORIA</B>",
+                                    "<B>Morti</B",
+                                    "Morti<B>",
+                                    "x>y",
+                                    "<>x",
+                                    "<I>x</I>\t"}) {
+        GameModel m;
+        appendLogValue(value.substr(0, value.find_last_not_of(' ') + 1), m);
+        EXPECT_EQ(parseLog({"t", "\"" + value + "\"", "u"}).LogText, "t " + m.LogText + "u ") << value;
+    }
+
+    // A line end inside a quoted value, in a closing tag that blanks follow, still counts as a line.
+    {
+        GameModel m;
+        ValueReader in("\"<I>x</I\r \"\r\n<<<CITTA>>>\r\n\"after\"");
+        ASSERT_FALSE(ParseGameLog(in, m));
+        EXPECT_EQ(m.LogText, "x ");
+        std::string_view next;
+        EXPECT_EQ(in.readText(next), ReadStatus::Ok);
+        EXPECT_EQ(in.last().line, 4);
+    }
+
     // A quoted value that the file ends right after, and one that it ends inside.
     for (const char* text : {"\"a\"", "\"abc"}) {
         GameModel m;
@@ -197,10 +237,12 @@ TEST(GameLog, MovementsFillTheListAndAllTroopsFollowsTwoOrMore) {
     EXPECT_NE(two.LogText.find("up to: D 5 Soldiers: 80 "), std::string::npos) << two.LogText;
     EXPECT_EQ(two.LogText.substr(0, 5), "La tu");
 
-    // A movement line in tags of its own is a movement too.
+    // A movement line in tags of its own is a movement too, but not when its one-digit row runs into the
+    // closing tag, as in any other line.
     GameModel wrapped = parseLog({"\"<B>" + italian.substr(1, italian.size() - 2) + "</B>\""});
     EXPECT_EQ(wrapped.MovementItems, std::vector<std::string>{"Lupi Grigi"});
     EXPECT_EQ(wrapped.LogText, italian.substr(1, italian.size() - 2) + " ");
+    EXPECT_EQ(parseLog({"\"<B>La tua truppa Lupi Grigi si e' mossa a: NNE fino a: C 5</B>\""}).MoveCount, 0);
 
     EXPECT_TRUE(parseLog({"Turno 3"}).MovementItems.empty());
 }
