@@ -202,6 +202,14 @@ TEST(GameLog, QuotedValuesOfEveryShapeAreReadAsTheGeneralReaderReadsThem) {
         EXPECT_EQ(in.last().line, 4);
     }
 
+    // The end marker quoted, as a report writes it, ends the log too.
+    {
+        GameModel m;
+        ValueReader in("\"a\"\r\n\"<<<CITTA>>>\"\r\n\"after\"");
+        ASSERT_FALSE(ParseGameLog(in, m));
+        EXPECT_EQ(m.LogText, "a ");
+    }
+
     // A quoted value that the file ends right after, and one that it ends inside.
     for (const char* text : {"\"a\"", "\"abc"}) {
         GameModel m;
