@@ -77,6 +77,40 @@ inline std::size_t findAnyOf(const char* text, std::size_t from, std::size_t siz
     return size;
 }
 
+// The offsets of the bytes in [from, size) that are `Last` or one of Cs, in order: up to `room` of them, or
+// up to and including the first `Last`. Returns how many it found. A text whose shape these bytes tell is
+// read in one scan, which ends in the step that holds its end.
+template <char Last, char... Cs>
+inline std::size_t findEachOf(const char* text, std::size_t from, std::size_t size, std::size_t* found,
+                              std::size_t room) {
+    std::size_t count = 0;
+    std::size_t i = from;
+#if defined(__SSE2__)
+    if (room > 0 && size >= 16) {
+        for (; i < size; i += 16) {
+            // The last step takes the sixteen bytes that end the text, those in front of `i` masked off.
+            const std::size_t step = i + 16 <= size ? i : size - 16;
+            for (unsigned marks = marksOf16<Last, Cs...>(text + step) >> (i - step); marks;
+                 marks &= marks - 1) {
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(marks));
+                found[count++] = at;
+                if (count == room || text[at] == Last)
+                    return count;
+            }
+        }
+        return count;
+    }
+#endif
+    for (; i < size && count < room; ++i) {
+        if (text[i] == Last || ((text[i] == Cs) || ...)) {
+            found[count++] = i;
+            if (text[i] == Last)
+                break;
+        }
+    }
+    return count;
+}
+
 // Copies the n bytes at `from` to `to` up to the first that is one of Cs, and returns its index (n when
 // there is none). Bytes beyond it may be copied as well, never beyond the n. A text about to be copied is
 // searched on the way, instead of in a pass of its own.

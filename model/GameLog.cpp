@@ -386,20 +386,22 @@ bool appendPlainQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) {
     return true;
 }
 
-// A quoted value of a tag, one chunk and perhaps one closing tag.
+// A quoted value of a tag, one chunk and perhaps one closing tag. Its shape is in the offsets of its first
+// few "<", ">", line ends and its closing quote, found in one scan.
 bool appendWrappedQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) {
     const std::string_view rest = in.unread();
     if (rest.size() < 2 || rest[0] != '"' || rest[1] != '<')
         return false;
     const std::string_view text = rest.substr(1);  // the value's text and all that follows it
     const char* const t = text.data();
-    const std::size_t window = std::min(text.size(), QuotedLineWindow);
-    const std::size_t tagEnd = findAnyOf<'<', '>', '"', '\n', '\r'>(t, 1, window);
-    if (tagEnd >= window || t[tagEnd] != '>')
+    std::size_t marks[4];
+    const std::size_t found =
+        findEachOf<'"', '<', '>', '\n', '\r'>(t, 1, std::min(text.size(), QuotedLineWindow), marks, 4);
+    // The tag ends at the first mark; the chunk runs to the next, which is the closing quote or the
+    // closing tag's "<", and that tag ends at the third, which the closing quote follows.
+    if (found < 2 || t[marks[0]] != '>')
         return false;
-    const std::size_t begin = tagEnd + 1;  // of the chunk
-    if (begin >= window)
-        return false;
+    const std::size_t begin = marks[0] + 1;  // of the chunk
     switch (t[begin]) {
         case '<':
         case '>':
@@ -411,34 +413,34 @@ bool appendWrappedQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) 
         default:
             break;
     }
-    const ChunkClass chunkClass = classify(text.substr(begin), false);  // as in appendPlainQuotedLine
-    const Lead lead = leadOf(chunkClass);
-    char* const at = out.room(sizeof lead.bytes + window + 1);
-    std::memcpy(at, lead.bytes, sizeof lead.bytes);
-    const std::size_t chunkEnd =
-        begin + copyUpToAnyOf<'"', '\n', '\r', '<'>(t + begin, window - begin, at + lead.length);
-    if (chunkEnd >= window)
-        return false;
-    std::size_t length = chunkEnd - begin;
-    std::size_t valueEnd = chunkEnd;  // without the blanks at its end
-    std::size_t close = chunkEnd;     // the closing quote
-    if (t[chunkEnd] == '<') {
+    std::size_t length = marks[1] - begin;  // of the chunk
+    std::size_t valueEnd = marks[1];        // without the blanks at its end
+    std::size_t close = marks[1];           // the closing quote
+    if (t[marks[1]] == '<') {
         // One closing tag, then nothing but blanks up to the closing quote. Such a tag is never "<BR>Sold",
         // whose tag has text after it, so the chunk is no movement for a tag behind it.
-        const std::size_t closingEnd = findAnyOf<'<', '>', '"', '\n', '\r'>(t, chunkEnd + 1, window);
-        if (closingEnd >= window || t[closingEnd] != '>')
+        if (found < 4 || t[marks[2]] != '>' || t[marks[3]] != '"')
             return false;
-        valueEnd = closingEnd + 1;
-        close = valueEnd;
-        while (close < window && t[close] == ' ') ++close;
-    } else {
+        valueEnd = marks[2] + 1;
+        close = marks[3];
+        for (std::size_t k = valueEnd; k < close; ++k)
+            if (t[k] != ' ')
+                return false;
+    } else if (t[marks[1]] == '"') {
         while (length > 0 && t[begin + length - 1] == ' ') --length;
         if (length == 0)
             return false;  // blanks alone after the tag, which the general path drops
         valueEnd = begin + length;
+    } else {
+        return false;  // a line end
     }
-    if (close >= window || t[close] != '"' || !separatorFollows(text, close))
+    if (!separatorFollows(text, close))
         return false;
+    const ChunkClass chunkClass = classify(text.substr(begin), false);  // as in appendPlainQuotedLine
+    const Lead lead = leadOf(chunkClass);
+    char* const at = out.room(sizeof lead.bytes + length + 1);
+    std::memcpy(at, lead.bytes, sizeof lead.bytes);
+    std::memcpy(at + lead.length, t + begin, length);
     // The remainder from the chunk on, a closing tag included, is what a movement line reads.
     if (chunkClass == ChunkClass::Movement)
         ParseMovement(text.substr(begin, valueEnd - begin), model);

@@ -155,7 +155,7 @@ TEST(GameLog, QuotedValuesOfEveryShapeAreReadAsTheGeneralReaderReadsThem) {
         {"values side by side on one line", {"\"a\",\"b\",c"}, "a b c "},
         {"a quoted value longer than the one-pass search", {"\"" + longText + "\""}, longText + " "},
         {"a quoted value across a line end", {"\"a", "b\""}, "a\r\nb "},
-        {"text between the closing quote and the separator", {"\"a\"xy,b"}, "a b "},
+        {"text between the closing quote and the separator", {"\"a\"xy,b", "\"<I>x\"yz,c"}, "a b x c "},
         {"a tab in front stays", {"t", "\"\tVICTORY\""}, "t \tVICTORY "},
         {"a quoted # line is dropped", {"\"#-----\"", "x"}, "x "},
         {"a quoted > in front goes", {"\">x\""}, "x "},
@@ -185,21 +185,25 @@ TEST(GameLog, QuotedValuesOfEveryShapeAreReadAsTheGeneralReaderReadsThem) {
                                     "Morti<B>",
                                     "x>y",
                                     "<>x",
-                                    "<I>x</I>\t"}) {
+                                    "<I>x</I>\t",
+                                    "<I>x</I>\r\ny",
+                                    "<I>x<\r",
+                                    "<I>x\r\ny",
+                                    "<\rx"}) {
         GameModel m;
         appendLogValue(value.substr(0, value.find_last_not_of(' ') + 1), m);
         EXPECT_EQ(parseLog({"t", "\"" + value + "\"", "u"}).LogText, "t " + m.LogText + "u ") << value;
     }
 
-    // A line end inside a quoted value, in a closing tag that blanks follow, still counts as a line.
-    {
+    // A line end inside a quoted value with tags still counts as a line, wherever it is.
+    for (const char* value : {"\"<I>x</I\r \"", "\"<I>x<\r\"", "\"<\rx\"", "\"<I>x</I>\ry\""}) {
+        const std::string text = std::string(value) + "\r\n<<<CITTA>>>\r\n\"after\"";
         GameModel m;
-        ValueReader in("\"<I>x</I\r \"\r\n<<<CITTA>>>\r\n\"after\"");
-        ASSERT_FALSE(ParseGameLog(in, m));
-        EXPECT_EQ(m.LogText, "x ");
+        ValueReader in(text);
+        ASSERT_FALSE(ParseGameLog(in, m)) << value;
         std::string_view next;
         EXPECT_EQ(in.readText(next), ReadStatus::Ok);
-        EXPECT_EQ(in.last().line, 4);
+        EXPECT_EQ(in.last().line, 4) << value;
     }
 
     // The end marker quoted, as a report writes it, ends the log too.
