@@ -87,17 +87,22 @@ inline std::size_t findEachOf(const char* text, std::size_t from, std::size_t si
     std::size_t i = from;
 #if defined(__SSE2__)
     if (room > 0 && size >= 16) {
-        for (; i < size; i += 16) {
-            // The last step takes the sixteen bytes that end the text, those in front of `i` masked off.
-            const std::size_t step = i + 16 <= size ? i : size - 16;
-            for (unsigned marks = marksOf16<Last, Cs...>(text + step) >> (i - step); marks;
-                 marks &= marks - 1) {
+        // Records the marks of the sixteen bytes at `i` onwards; true once the scan is done.
+        auto take = [&](unsigned marks) {
+            for (; marks; marks &= marks - 1) {
                 const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(marks));
                 found[count++] = at;
                 if (count == room || text[at] == Last)
-                    return count;
+                    return true;
             }
-        }
+            return false;
+        };
+        for (; i + 16 <= size; i += 16)
+            if (take(marksOf16<Last, Cs...>(text + i)))
+                return count;
+        // The last bytes, in the sixteen that end the text, those in front of `i` masked off.
+        if (i < size)
+            take(marksOf16<Last, Cs...>(text + size - 16) >> (i - (size - 16)));
         return count;
     }
 #endif
