@@ -199,14 +199,14 @@ bool ReportParser::owner(int16_t& out) {
     return true;
 }
 
-// A report value used as a number: empty reads as 0, a text or a fraction is refused.
 // Whether a number is whole, as floor(x) == x tells, in the few instructions of a conversion: every double
 // from 2^52 on is whole already, and a NaN is not.
 bool isWholeNumber(double x) {
     return std::fabs(x) < 0x1p52 ? x == static_cast<double>(static_cast<int64_t>(x)) : x == x;
 }
 
-// Nearly every such value is a whole number, checked inline; what names a fault is built apart.
+// A report value used as a number: empty reads as 0, a text or a fraction is refused. Nearly every such
+// value is a whole number, checked inline; what names a fault is built apart.
 inline bool ReportParser::whole(const Value& v, const char* what, double& out) {
     out = v.view.asNumber();
     return (!v.view.isText() && isWholeNumber(out)) || failWhole(v, what);
