@@ -217,6 +217,16 @@ TEST(TurnReportRelations, FourCodesFromTheLastHeadThenOnePerFurtherPlayer) {
     const int32_t expected[] = {0,           RelationNeutral, RelationOwner, RelationWar, RelationAlly,
                                 RelationWar, RelationNeutral};
     for (int i = 0; i <= 6; ++i) EXPECT_EQ(m.Players[i].Relation, expected[i]) << "player " << i;
+
+    // Four codes from 1 on after an army look like the next army's head, and still are the relations.
+    three.armies = "4,1,1,1,1,10,3\r\n";
+    three.relations = "1,3,2,1\r\n";
+    m = load(three.str());
+    EXPECT_EQ(m.Armies[4].Kind, 1);
+    EXPECT_EQ(m.Players[1].Relation, RelationWar);
+    EXPECT_EQ(m.Players[2].Relation, RelationAlly);
+    EXPECT_EQ(m.Players[3].Relation, RelationNeutral);
+    EXPECT_EQ(m.Players[4].Relation, 1);
 }
 
 TEST(TurnReportRelations, WithoutArmiesAPositiveFirstCodeIsTakenForAnArmy) {
