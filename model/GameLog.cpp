@@ -84,16 +84,18 @@ uint64_t loadWord(const char* at) {
 struct PrefixWord {
     uint64_t head = 0;  // the first eight bytes of the prefix
     uint64_t mask = 0;  // all ones over the bytes the prefix has
-    std::string_view text;
+    char ninth = 0;     // its ninth byte, if it has one
     ChunkClass chunkClass = ChunkClass::Other;
+    std::string_view text;
 
+    // For a text of more than eight bytes, given as its first eight and its ninth.
+    bool startsOf(uint64_t first, char ninthOfText) const {
+        return (first & mask) == head && (ninth == 0 || ninthOfText == ninth);
+    }
+    // For any text.
     bool startsOf(std::string_view rest) const {
-        if (rest.size() < text.size())
-            return false;
-        if (rest.size() < PrefixWordBytes)
-            return rest.substr(0, text.size()) == text;
-        return (loadWord(rest.data()) & mask) == head &&
-               (text.size() <= PrefixWordBytes || rest[PrefixWordBytes] == text[PrefixWordBytes]);
+        return rest.size() > PrefixWordBytes ? startsOf(loadWord(rest.data()), rest[PrefixWordBytes])
+                                             : rest.substr(0, text.size()) == text;
     }
 };
 
@@ -105,7 +107,8 @@ class PrefixesByFirstChar {
         std::array<std::size_t, 257> count{};
         for (const ChunkPrefix& prefix : ChunkPrefixes)
             ++count[static_cast<unsigned char>(prefix.text[0]) + 1];
-        for (std::size_t c = 1; c < begin_.size(); ++c) begin_[c] = begin_[c - 1] + count[c];
+        for (std::size_t c = 1; c < begin_.size(); ++c)
+            begin_[c] = static_cast<uint8_t>(begin_[c - 1] + count[c]);
         std::array<std::size_t, 256> next{};
         for (std::size_t c = 0; c < next.size(); ++c) next[c] = begin_[c];
         for (const ChunkPrefix& prefix : ChunkPrefixes) {
@@ -113,19 +116,21 @@ class PrefixesByFirstChar {
             PrefixWord& word = sorted_[next[static_cast<unsigned char>(prefix.text[0])]++];
             word.head = wordOf(prefix.text);
             word.mask = wordOf(std::string_view("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", length));
+            word.ninth = prefix.text.size() > PrefixWordBytes ? prefix.text[PrefixWordBytes] : 0;
             word.text = prefix.text;
             word.chunkClass = prefix.chunkClass;
         }
     }
     std::span<const PrefixWord> startingWith(char c) const {
         const auto u = static_cast<unsigned char>(c);
-        return {sorted_.data() + begin_[u], begin_[u + 1] - begin_[u]};
+        return {sorted_.data() + begin_[u], sorted_.data() + begin_[u + 1]};
     }
 
   private:
     std::array<PrefixWord, std::size(ChunkPrefixes)> sorted_{};
-    std::array<std::size_t, 257> begin_{};
+    std::array<uint8_t, 257> begin_{};  // where each first character's group begins in sorted_
 };
+static_assert(std::size(ChunkPrefixes) < 256);
 
 const PrefixesByFirstChar Prefixes;
 
@@ -228,7 +233,7 @@ class ValueChunks {
 // text to what was written.
 class LogWriter {
   public:
-    explicit LogWriter(std::string& log) : log_(log), used_(log.size()) {}
+    explicit LogWriter(std::string& log) : log_(log) { pointAt(log.size()); }
     LogWriter(const LogWriter&) = delete;
     LogWriter& operator=(const LogWriter&) = delete;
     // A read that stops early still leaves only what was written.
@@ -239,27 +244,37 @@ class LogWriter {
 
     // Room for n more bytes at the end of what was written.
     char* room(std::size_t n) {
-        if (log_.size() - used_ < n)
-            grow(used_ + n);
-        return log_.data() + used_;
+        if (static_cast<std::size_t>(end_ - next_) < n)
+            grow(n);
+        return next_;
     }
-    void wrote(std::size_t n) { used_ += n; }
+    void wrote(std::size_t n) { next_ += n; }
     void finish() {
-        log_.resize(used_);
+        log_.resize(used());
         finished_ = true;
     }
 
   private:
     // Steps of the zeroing within the room the text already has; beyond it, the text doubles.
     static constexpr std::size_t Step = 64 * 1024;
-    void grow(std::size_t needed) {
+    std::size_t used() const { return static_cast<std::size_t>(next_ - log_.data()); }
+    void grow(std::size_t n) {
+        const std::size_t used = this->used();
+        const std::size_t needed = used + n;
         const std::size_t capacity = log_.capacity();
         log_.resize(needed <= capacity ? std::max(needed, std::min(capacity, log_.size() + Step))
                                        : std::max(needed, 2 * capacity));
+        pointAt(used);
+    }
+    // Points at the text's room again once it has grown, so that a write reads nothing of the text itself.
+    void pointAt(std::size_t used) {
+        next_ = log_.data() + used;
+        end_ = log_.data() + log_.size();
     }
 
     std::string& log_;
-    std::size_t used_;
+    char* next_ = nullptr;  // just past what was written
+    char* end_ = nullptr;   // of the room
     bool finished_ = false;
 };
 
@@ -269,18 +284,20 @@ struct Lead {
     std::size_t length;
 };
 
-Lead leadOf(ChunkClass chunkClass) {
-    switch (chunkClass) {
-        case ChunkClass::Movement:
-            return {{'\r', '\n'}, 2};  // a line of its own
-        case ChunkClass::Total:
-            return {{'\r', '\n', ' ', ' ', ' ', ' '}, 6};  // a line of its own, indented by four
-        case ChunkClass::Result:
-            return {{'\r', '\n', '\r', '\n'}, 4};  // after an empty line
-        case ChunkClass::Other:
-            break;
-    }
-    return {{}, 0};
+// Looked up in a table, as the class of one value tells nothing of the next.
+constexpr Lead Leads[] = {
+    {{'\r', '\n'}, 2},                      // a movement, on a line of its own
+    {{'\r', '\n', ' ', ' ', ' ', ' '}, 6},  // a total, on a line of its own, indented by four
+    {{'\r', '\n', '\r', '\n'}, 4},          // a result, after an empty line
+    {{}, 0},                                // anything else
+};
+static_assert(static_cast<std::size_t>(ChunkClass::Movement) == 0 &&
+              static_cast<std::size_t>(ChunkClass::Total) == 1 &&
+              static_cast<std::size_t>(ChunkClass::Result) == 2 &&
+              static_cast<std::size_t>(ChunkClass::Other) == 3);
+
+const Lead& leadOf(ChunkClass chunkClass) {
+    return Leads[static_cast<std::size_t>(chunkClass)];
 }
 
 // One chunk into the log: its lead, its text and a blank. `rest` is the value from the chunk on.
@@ -290,7 +307,7 @@ void appendChunk(std::string_view rest, std::size_t length, bool soldiersFollow,
     // The remainder from the chunk on, tags and later chunks included, is what a movement line reads.
     if (chunkClass == ChunkClass::Movement)
         ParseMovement(rest, model);
-    const Lead lead = leadOf(chunkClass);
+    const Lead& lead = leadOf(chunkClass);
     // The whole lead is written, and what it does not use is overwritten by the text.
     char* const at = out.room(sizeof lead.bytes + length + 1);
     std::memcpy(at, lead.bytes, sizeof lead.bytes);
@@ -308,7 +325,7 @@ bool appendUntaggedValue(std::string_view value, GameModel& model, LogWriter& ou
     const std::size_t begin = value[0] == '>' ? 1 : 0;  // a ">" that begins the value is dropped
     const std::string_view text = value.substr(begin);
     const ChunkClass chunkClass = classify(text, false);
-    const Lead lead = leadOf(chunkClass);
+    const Lead& lead = leadOf(chunkClass);
     // The whole lead is written, and what it does not use is overwritten by the text.
     char* const at = out.room(sizeof lead.bytes + text.size() + 1);
     std::memcpy(at, lead.bytes, sizeof lead.bytes);
@@ -335,7 +352,7 @@ void appendLogValue(std::string_view value, GameModel& model, LogWriter& out) {
 // Nearly every value of a log is a quoted text on one line without blanks in front, and one chunk: with no
 // tag, such as a movement or a total, or with a tag in front of it and perhaps one closing it, such as
 // "<BR>Soldati: 5" or "<I>...</I>". The two readers below find such a value, class it and copy it into the
-// log in one pass over its bytes, and then take it from the reader. Each returns false, with nothing
+// log in one pass over its bytes, and then pass it in the reader. Each returns false, with nothing
 // written or read, for any other value, which the reader and the general path take. They look this far
 // at most for the value's end:
 constexpr std::size_t QuotedLineWindow = 1024;
@@ -368,7 +385,7 @@ bool appendPlainQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) {
     // Classed on the bytes from the text on, before its end is known: see prefixesStopAtAQuotedTextsEnd.
     const std::string_view text = rest.substr(1);
     const ChunkClass chunkClass = classify(text, false);
-    const Lead lead = leadOf(chunkClass);
+    const Lead& lead = leadOf(chunkClass);
     const std::size_t window = std::min(text.size(), QuotedLineWindow);
     char* const at = out.room(sizeof lead.bytes + window + 1);
     std::memcpy(at, lead.bytes, sizeof lead.bytes);
@@ -382,7 +399,7 @@ bool appendPlainQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) {
         ParseMovement(text.substr(0, length), model);
     at[lead.length + length] = ' ';
     out.wrote(lead.length + length + 1);
-    in.takeQuotedLine(close);
+    in.skipQuotedLine(close);
     return true;
 }
 
@@ -437,7 +454,7 @@ bool appendWrappedQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) 
     if (!separatorFollows(text, close))
         return false;
     const ChunkClass chunkClass = classify(text.substr(begin), false);  // as in appendPlainQuotedLine
-    const Lead lead = leadOf(chunkClass);
+    const Lead& lead = leadOf(chunkClass);
     char* const at = out.room(sizeof lead.bytes + length + 1);
     std::memcpy(at, lead.bytes, sizeof lead.bytes);
     std::memcpy(at + lead.length, t + begin, length);
@@ -446,7 +463,7 @@ bool appendWrappedQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) 
         ParseMovement(text.substr(begin, valueEnd - begin), model);
     at[lead.length + length] = ' ';
     out.wrote(lead.length + length + 1);
-    in.takeQuotedLine(close);
+    in.skipQuotedLine(close);
     return true;
 }
 

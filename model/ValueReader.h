@@ -79,12 +79,16 @@ class ValueReader {
     ReadStatus readReportValue(ReportValueView& value);
 
     // The text from the reading position on, for a reader of a section that finds its common values itself
-    // and then takes each with takeQuotedLine().
+    // and then passes each with skipQuotedLine().
     std::string_view unread() const { return text_.substr(std::min(pos_, text_.size())); }
-    // Takes the quoted value at the start of unread() whose `length` bytes between its quotes hold no line
-    // end, and which a separator follows, as readText would read it: it becomes last(), and the reading
-    // goes on past its separator.
-    void takeQuotedLine(std::size_t length);
+    // Passes the quoted value at the start of unread() whose `length` bytes between its quotes hold no line
+    // end, and which a separator follows: the reading goes on past its separator, as after readText. But
+    // last() stays as it was, for a reader that keeps nothing of such a value but what it copied, and so
+    // that a value costs no more than the move. A fault found later is named by a value read after it.
+    void skipQuotedLine(std::size_t length) {
+        pos_ += length + 2;
+        skipSeparator();
+    }
 
     const RawValue& last() const { return last_; }
     bool atEnd() const { return pos_ >= text_.size(); }
@@ -100,6 +104,9 @@ class ValueReader {
     // before a separator; such a value is read here without the general path. False, with nothing
     // consumed, for any other value.
     bool readQuotedLine(std::string_view& text);
+    // Takes the quoted value at the reading position whose `length` bytes between its quotes hold no line
+    // end, and which a separator follows: it becomes last(), and the reading goes on past its separator.
+    void takeQuotedLine(std::size_t length);
     void skipSeparator();
     // Takes the unquoted value [begin, end) of a short path, which a separator or the end follows: it becomes
     // last(), and the reading goes on past its separator.
