@@ -80,7 +80,8 @@ class ValueReader {
 
     // The text from the reading position on, for a reader of a section that finds its common values itself
     // and then passes each with skipQuotedLine().
-    std::string_view unread() const { return text_.substr(std::min(pos_, text_.size())); }
+    // The reading position never passes the text's end.
+    std::string_view unread() const { return {text_.data() + pos_, text_.size() - pos_}; }
     // Passes the quoted value at the start of unread() whose `length` bytes between its quotes hold no line
     // end, and which a separator follows: the reading goes on past its separator, as after readText. But
     // last() stays as it was, for a reader that keeps nothing of such a value but what it copied, and so
