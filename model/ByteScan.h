@@ -41,6 +41,18 @@ template <char... Cs>
 inline unsigned marksOf16(const char* text) {
     return marksIn<Cs...>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)));
 }
+
+// Copies the n bytes at `from`, n at most 128, as one or two blocks of 64: all 64 bytes of each block are
+// read and written. A copy of a fixed size takes no branch on the length, which varies from copy to copy.
+inline void copyBlocks(const char* from, std::size_t n, char* to) {
+    for (unsigned k = 0; k < 64; k += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+    if (n > 64)
+        for (unsigned k = 64; k < 128; k += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+}
 #endif
 
 // The index of the first byte in [from, size) that is one of Cs; size when there is none.
@@ -75,45 +87,6 @@ inline std::size_t findAnyOf(const char* text, std::size_t from, std::size_t siz
         if (((text[i] == Cs) || ...))
             return i;
     return size;
-}
-
-// The offsets of the bytes in [from, size) that are `Last` or one of Cs, in order: up to `room` of them, or
-// up to and including the first `Last`. Returns how many it found. A text whose shape these bytes tell is
-// read in one scan, which ends in the step that holds its end.
-template <char Last, char... Cs>
-inline std::size_t findEachOf(const char* text, std::size_t from, std::size_t size, std::size_t* found,
-                              std::size_t room) {
-    std::size_t count = 0;
-    std::size_t i = from;
-#if defined(__SSE2__)
-    if (room > 0 && size >= 16) {
-        // Records the marks of the sixteen bytes at `i` onwards; true once the scan is done.
-        auto take = [&](unsigned marks) {
-            for (; marks; marks &= marks - 1) {
-                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(marks));
-                found[count++] = at;
-                if (count == room || text[at] == Last)
-                    return true;
-            }
-            return false;
-        };
-        for (; i + 16 <= size; i += 16)
-            if (take(marksOf16<Last, Cs...>(text + i)))
-                return count;
-        // The last bytes, in the sixteen that end the text, those in front of `i` masked off.
-        if (i < size)
-            take(marksOf16<Last, Cs...>(text + size - 16) >> (i - (size - 16)));
-        return count;
-    }
-#endif
-    for (; i < size && count < room; ++i) {
-        if (text[i] == Last || ((text[i] == Cs) || ...)) {
-            found[count++] = i;
-            if (text[i] == Last)
-                break;
-        }
-    }
-    return count;
 }
 
 // Copies the n bytes at `from` to `to` up to the first that is one of Cs, and returns its index (n when

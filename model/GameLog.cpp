@@ -353,9 +353,7 @@ void appendLogValue(std::string_view value, GameModel& model, LogWriter& out) {
 // tag, such as a movement or a total, or with a tag in front of it and perhaps one closing it, such as
 // "<BR>Soldati: 5" or "<I>...</I>". The two readers below find such a value, class it and copy it into the
 // log in one pass over its bytes, and then pass it in the reader. Each returns false, with nothing
-// written or read, for any other value, which the reader and the general path take. They look this far
-// at most for the value's end:
-constexpr std::size_t QuotedLineWindow = 1024;
+// written or read, for any other value, which the reader and the general path take.
 
 // Whether a separator follows the closing quote at `close` of `text`, a value's text and all after it.
 bool separatorFollows(std::string_view text, std::size_t close) {
@@ -365,7 +363,9 @@ bool separatorFollows(std::string_view text, std::size_t close) {
     return after == ',' || after == '\r' || after == '\n';
 }
 
-// A quoted value without a tag.
+// A quoted value without a tag. Its closing quote is looked for this far at most:
+constexpr std::size_t QuotedLineWindow = 1024;
+
 bool appendPlainQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) {
     const std::string_view rest = in.unread();
     if (rest.size() < 2 || rest[0] != '"')
@@ -404,21 +404,65 @@ bool appendPlainQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) {
 }
 
 // A quoted value of a tag, one chunk and perhaps one closing tag. Its shape is in the offsets of its first
-// few "<", ">", line ends and its closing quote, found in one scan.
+// few quotes, "<", ">" and line ends, which are found at once as the bits of a mask over the first bytes
+// of its text. The shape is then read off the lowest bits, with no branch on how many marks a block of
+// bytes holds: the log's values come in no order, and such a branch would be mispredicted most of the time.
+#if defined(__SSE2__) && defined(__SIZEOF_INT128__)
+#include <emmintrin.h>
+
+constexpr std::size_t MarkedBytes = 128;  // a value of a longer text takes the general path
+using ByteMarks = unsigned __int128;
+
+struct WrappedMarks {
+    ByteMarks any = 0;    // a quote, "<", ">" or line end
+    ByteMarks quote = 0;  // a quote alone
+};
+
+// The marks of the 64 bytes at `at`, shifted to their place in the text.
+void markBlock(const char* at, unsigned shift, WrappedMarks& marks) {
+    uint64_t any = 0, quote = 0;
+    for (unsigned k = 0; k < 64; k += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k));
+        const __m128i quotes = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
+        // "<" and ">" differ in one bit alone, and no other byte gives ">" with that bit set.
+        const __m128i tags = _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
+        const __m128i lineEnds =
+            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')) | _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'));
+        any |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(quotes | tags | lineEnds))} << k;
+        quote |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(quotes))} << k;
+    }
+    marks.any |= ByteMarks{any} << shift;
+    marks.quote |= ByteMarks{quote} << shift;
+}
+
+std::size_t lowestMark(ByteMarks marks) {
+    const auto low = static_cast<uint64_t>(marks);
+    return low != 0 ? static_cast<std::size_t>(std::countr_zero(low))
+                    : 64 + static_cast<std::size_t>(std::countr_zero(static_cast<uint64_t>(marks >> 64)));
+}
+
 bool appendWrappedQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) {
     const std::string_view rest = in.unread();
-    if (rest.size() < 2 || rest[0] != '"' || rest[1] != '<')
+    // Every load and copy below stays within the text; a value near the file's end takes the general path.
+    if (rest.size() < 1 + 2 * MarkedBytes || rest[0] != '"' || rest[1] != '<')
         return false;
     const std::string_view text = rest.substr(1);  // the value's text and all that follows it
     const char* const t = text.data();
-    std::size_t marks[4];
-    const std::size_t found =
-        findEachOf<'"', '<', '>', '\n', '\r'>(t, 1, std::min(text.size(), QuotedLineWindow), marks, 4);
-    // The tag ends at the first mark; the chunk runs to the next, which is the closing quote or the
-    // closing tag's "<", and that tag ends at the third, which the closing quote follows.
-    if (found < 2 || t[marks[0]] != '>')
+    WrappedMarks marks;
+    markBlock(t, 0, marks);
+    if (static_cast<uint64_t>(marks.quote) == 0)
+        markBlock(t + 64, 64, marks);
+    if (marks.quote == 0)
         return false;
-    const std::size_t begin = marks[0] + 1;  // of the chunk
+    const std::size_t close = lowestMark(marks.quote);  // the closing quote
+    // The marks after the tag's "<". Those after the closing quote are never reached: it is a mark itself.
+    ByteMarks each = marks.any & ~ByteMarks{1};
+    // The tag ends at the first mark; the chunk runs to the next, which is the closing quote or the
+    // closing tag's "<", and that tag ends at the third, which only blanks may follow.
+    const std::size_t tagEnd = lowestMark(each);
+    if (t[tagEnd] != '>')
+        return false;
+    const std::size_t begin = tagEnd + 1;  // of the chunk
     switch (t[begin]) {
         case '<':
         case '>':
@@ -430,34 +474,37 @@ bool appendWrappedQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) 
         default:
             break;
     }
-    std::size_t length = marks[1] - begin;  // of the chunk
-    std::size_t valueEnd = marks[1];        // without the blanks at its end
-    std::size_t close = marks[1];           // the closing quote
-    if (t[marks[1]] == '<') {
+    each &= each - 1;
+    const std::size_t chunkEnd = lowestMark(each);
+    std::size_t length = chunkEnd - begin;  // of the chunk
+    std::size_t valueEnd = chunkEnd;        // without the blanks at its end
+    if (t[chunkEnd] == '<') {
         // One closing tag, then nothing but blanks up to the closing quote. Such a tag is never "<BR>Sold",
         // whose tag has text after it, so the chunk is no movement for a tag behind it.
-        if (found < 4 || t[marks[2]] != '>' || t[marks[3]] != '"')
+        each &= each - 1;
+        const std::size_t closingTagEnd = lowestMark(each);
+        if (t[closingTagEnd] != '>')
             return false;
-        valueEnd = marks[2] + 1;
-        close = marks[3];
+        valueEnd = closingTagEnd + 1;
         for (std::size_t k = valueEnd; k < close; ++k)
             if (t[k] != ' ')
                 return false;
-    } else if (t[marks[1]] == '"') {
+    } else if (t[chunkEnd] == '"') {
         while (length > 0 && t[begin + length - 1] == ' ') --length;
         if (length == 0)
             return false;  // blanks alone after the tag, which the general path drops
         valueEnd = begin + length;
     } else {
-        return false;  // a line end
+        return false;  // a line end, or a ">" in the chunk
     }
     if (!separatorFollows(text, close))
         return false;
     const ChunkClass chunkClass = classify(text.substr(begin), false);  // as in appendPlainQuotedLine
     const Lead& lead = leadOf(chunkClass);
-    char* const at = out.room(sizeof lead.bytes + length + 1);
+    char* const at = out.room(sizeof lead.bytes + MarkedBytes);
     std::memcpy(at, lead.bytes, sizeof lead.bytes);
-    std::memcpy(at + lead.length, t + begin, length);
+    // The chunk is copied in whole blocks; what they write beyond it is overwritten by what follows.
+    copyBlocks(t + begin, length, at + lead.length);
     // The remainder from the chunk on, a closing tag included, is what a movement line reads.
     if (chunkClass == ChunkClass::Movement)
         ParseMovement(text.substr(begin, valueEnd - begin), model);
@@ -466,6 +513,14 @@ bool appendWrappedQuotedLine(ValueReader& in, GameModel& model, LogWriter& out) 
     in.skipQuotedLine(close);
     return true;
 }
+
+#else
+
+bool appendWrappedQuotedLine(ValueReader&, GameModel&, LogWriter&) {
+    return false;
+}
+
+#endif
 
 }  // namespace
 

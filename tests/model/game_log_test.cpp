@@ -163,50 +163,69 @@ TEST(GameLog, QuotedValuesOfEveryShapeAreReadAsTheGeneralReaderReadsThem) {
         {"a quoted # line is dropped", {"\"#-----\"", "x"}, "x "},
         {"a quoted > in front goes", {"\">x\""}, "x "},
     };
-    for (const Case& c : cases) EXPECT_EQ(parseLog(c.lines).LogText, c.log) << c.what;
+    // Each case is read near the end of the file and also with a long "#" line after it, which adds nothing
+    // to the log: a reader that looks ahead takes only the latter.
+    const std::string farFromTheEnd = "#" + std::string(300, '-');
+    for (Case& c : cases) {
+        EXPECT_EQ(parseLog(c.lines).LogText, c.log) << c.what;
+        c.lines.push_back(farFromTheEnd);
+        EXPECT_EQ(parseLog(c.lines).LogText, c.log) << c.what << ", far from the end";
+    }
 
     // Values of every shape around a tag, quoted, read as the general path reads them on their own, blanks
-    // around them removed.
-    for (const std::string value : {"<B>#1",
-                                    "<B>#1</B>",
-                                    "<B>>x",
-                                    "<I>x</I>y",
-                                    "<I>x</I>y>",
-                                    "<I>x</I",
-                                    "<I>x</I<B>",
-                                    "<B></B>",
-                                    "<B>",
-                                    "<I>   ",
-                                    "<I> x ",
-                                    "<I>x </I>  ",
-                                    "<I>x<BR>Soldati: 5>",
-                                    "<I>x<BR>Soldati: 5",
-                                    "<I<B>x",
-                                    "<BR>Morti: 5",
-                                    "<B>VITTORIA</B>",
-                                    "<B>Morti</B",
-                                    "Morti<B>",
-                                    "x>y",
-                                    "<>x",
-                                    "<I>x</I>\t",
-                                    "<I>x</I>\r\ny",
-                                    "<I>x<\r",
-                                    "<I>x\r\ny",
-                                    "<\rx"}) {
+    // around them removed, near the file's end and far from it.
+    std::vector<std::string> values = {"<B>#1",
+                                       "<B>#1</B>",
+                                       "<B>>x",
+                                       "<I>x</I>y",
+                                       "<I>x</I>y>",
+                                       "<I>x</I",
+                                       "<I>x</I<B>",
+                                       "<B></B>",
+                                       "<B>",
+                                       "<I>   ",
+                                       "<I> x ",
+                                       "<I>x </I>  ",
+                                       "<I>x<BR>Soldati: 5>",
+                                       "<I>x<BR>Soldati: 5",
+                                       "<I<B>x",
+                                       "<BR>Morti: 5",
+                                       "<B>VITTORIA</B>",
+                                       "<B>Morti</B",
+                                       "Morti<B>",
+                                       "x>y",
+                                       "<>x",
+                                       "<I>x</I>\t",
+                                       "<I>x</I>\r\ny",
+                                       "<I>x<\r",
+                                       "<I>x\r\ny",
+                                       "<\rx"};
+    // Long values, whose tags, closing quote or both lie beyond the first few blocks of the scans.
+    for (std::size_t n = 40; n <= 140; ++n) {
+        values.push_back("<I>" + std::string(n, 'x') + "</I>");
+        values.push_back("<BR>" + std::string(n, 'x'));
+        values.push_back("<FONT COLOR=#808080>" + std::string(n, 'x') + "</FONT>");
+    }
+    for (const std::string& value : values) {
         GameModel m;
         appendLogValue(value.substr(0, value.find_last_not_of(' ') + 1), m);
-        EXPECT_EQ(parseLog({"t", "\"" + value + "\"", "u"}).LogText, "t " + m.LogText + "u ") << value;
+        const std::string expected = "t " + m.LogText + "u ";
+        EXPECT_EQ(parseLog({"t", "\"" + value + "\"", "u"}).LogText, expected) << value;
+        EXPECT_EQ(parseLog({"t", "\"" + value + "\"", "u", farFromTheEnd}).LogText, expected) << value;
     }
 
     // A line end inside a quoted value with tags still counts as a line, wherever it is.
-    for (const char* value : {"\"<I>x</I\r \"", "\"<I>x<\r\"", "\"<\rx\"", "\"<I>x</I>\ry\""}) {
-        const std::string text = std::string(value) + "\r\n<<<CITTA>>>\r\n\"after\"";
-        GameModel m;
-        ValueReader in(text);
-        ASSERT_FALSE(ParseGameLog(in, m)) << value;
-        std::string_view next;
-        EXPECT_EQ(in.readText(next), ReadStatus::Ok);
-        EXPECT_EQ(in.last().line, 4) << value;
+    for (const char* value : {"\"<I>x</I\r \"", "\"<I>x<\r\"", "\"<\rx\"", "\"<I>x</I>\ry\"",
+                              "\"<I>x\ry</I>\"", "\"<BR>x\ry\""}) {
+        for (const std::string& after : {std::string(), farFromTheEnd + "\r\n"}) {
+            const std::string text = std::string(value) + "\r\n" + after + "<<<CITTA>>>\r\n\"after\"";
+            GameModel m;
+            ValueReader in(text);
+            ASSERT_FALSE(ParseGameLog(in, m)) << value;
+            std::string_view next;
+            EXPECT_EQ(in.readText(next), ReadStatus::Ok);
+            EXPECT_EQ(in.last().line, after.empty() ? 4 : 5) << value;
+        }
     }
 
     // The end marker quoted, as a report writes it, ends the log too.
