@@ -11,13 +11,14 @@ constexpr char16_t High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0
 }  // namespace
 
 QString fromCp1252(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (unsigned char c : bytes) {
-        if (c >= 0x80 && c < 0xA0 && High[c - 0x80] != 0)
-            text.append(QChar(High[c - 0x80]));
-        else
-            text.append(QChar(c));
+    // Decoded as Latin-1, which Qt widens many bytes at a time, and then mended where the two differ: a game
+    // log runs to millions of bytes, and nearly none of them is in that range.
+    QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    char16_t* const out = reinterpret_cast<char16_t*>(text.data());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned offset = static_cast<unsigned char>(bytes[i]) - 0x80u;
+        if (offset < 32 && High[offset] != 0)
+            out[i] = High[offset];
     }
     return text;
 }
