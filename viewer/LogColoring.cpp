@@ -121,8 +121,9 @@ bool ColorBattleLog(const std::string& logText, QTextDocument& rich1) {
                   static_cast<uint8_t>(known - colours.begin()));
     }
 
-    // Every run of one colour goes in with its whole format: the font as the box's default font, and the
-    // colour.
+    // Every run of one colour gets its whole format: the font as the box's default font, and the colour. The
+    // text goes in once, white, and each run of another colour is then given its format: an insert costs
+    // far more than a change of format, and most of a log is white.
     std::vector<QTextCharFormat> formats;
     for (QRgb rgb : colours) {
         QTextCharFormat format = fontFormat(rich1.defaultFont());
@@ -132,10 +133,15 @@ bool ColorBattleLog(const std::string& logText, QTextDocument& rich1) {
     rich1.setPlainText(QString());
     QTextCursor cursor(&rich1);
     cursor.beginEditBlock();
+    cursor.insertText(text, formats[0]);
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start + 1;
         while (end < text.size() && colourOf[end] == colourOf[start]) ++end;
-        cursor.insertText(text.mid(start, end - start), formats[colourOf[start]]);
+        if (colourOf[start] != 0) {
+            cursor.setPosition(static_cast<int>(start));
+            cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(formats[colourOf[start]]);
+        }
         start = end;
     }
     cursor.endEditBlock();
