@@ -22,7 +22,7 @@ std::string_view trimSpaces(std::string_view text) {
     return text;
 }
 
-enum class ChunkClass { Movement, Total, Result, Other };
+enum class ChunkClass : uint8_t { Movement, Total, Result, Other };
 
 struct ChunkPrefix {
     std::string_view text;
@@ -44,11 +44,13 @@ constexpr ChunkPrefix ChunkPrefixes[] = {
     {"You conqu", ChunkClass::Result},
 };
 
-// A prefix is compared as one word of its first eight bytes and, for a ninth, one byte more.
+// A prefix is compared as one word of its first eight bytes and, for a ninth, one byte more. None holds a
+// zero byte, so that a shorter text is compared as a word that is zero beyond its end.
 constexpr std::size_t PrefixWordBytes = 8;
 constexpr bool prefixesFitTheirWords() {
     for (const ChunkPrefix& prefix : ChunkPrefixes)
-        if (prefix.text.empty() || prefix.text.size() > PrefixWordBytes + 1)
+        if (prefix.text.empty() || prefix.text.size() > PrefixWordBytes + 1 ||
+            prefix.text.find('\0') != std::string_view::npos)
             return false;
     return true;
 }
@@ -86,16 +88,14 @@ struct PrefixWord {
     uint64_t mask = 0;  // all ones over the bytes the prefix has
     char ninth = 0;     // its ninth byte, if it has one
     ChunkClass chunkClass = ChunkClass::Other;
-    std::string_view text;
 
-    // For a text of more than eight bytes, given as its first eight and its ninth.
-    bool startsOf(uint64_t first, char ninthOfText) const {
-        return (first & mask) == head && (ninth == 0 || ninthOfText == ninth);
-    }
-    // For any text.
     bool startsOf(std::string_view rest) const {
-        return rest.size() > PrefixWordBytes ? startsOf(loadWord(rest.data()), rest[PrefixWordBytes])
-                                             : rest.substr(0, text.size()) == text;
+        if (rest.size() > PrefixWordBytes)
+            return (loadWord(rest.data()) & mask) == head && (ninth == 0 || rest[PrefixWordBytes] == ninth);
+        // A text of eight bytes or fewer, as a word that is zero beyond it, where no prefix is.
+        uint64_t word = 0;
+        std::memcpy(&word, rest.data(), rest.size());
+        return (word & mask) == head && ninth == 0;
     }
 };
 
@@ -117,7 +117,6 @@ class PrefixesByFirstChar {
             word.head = wordOf(prefix.text);
             word.mask = wordOf(std::string_view("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", length));
             word.ninth = prefix.text.size() > PrefixWordBytes ? prefix.text[PrefixWordBytes] : 0;
-            word.text = prefix.text;
             word.chunkClass = prefix.chunkClass;
         }
     }
@@ -355,12 +354,16 @@ void appendLogValue(std::string_view value, GameModel& model, LogWriter& out) {
 // log in one pass over its bytes, and then pass it in the reader. Each returns false, with nothing
 // written or read, for any other value, which the reader and the general path take.
 
+// The bytes that may follow a quoted value's closing quote: a comma or a line end.
+constexpr std::array<bool, 256> SeparatorBytes = [] {
+    std::array<bool, 256> separators{};
+    separators[','] = separators['\r'] = separators['\n'] = true;
+    return separators;
+}();
+
 // Whether a separator follows the closing quote at `close` of `text`, a value's text and all after it.
 bool separatorFollows(std::string_view text, std::size_t close) {
-    if (close + 1 >= text.size())
-        return false;
-    const char after = text[close + 1];
-    return after == ',' || after == '\r' || after == '\n';
+    return close + 1 < text.size() && SeparatorBytes[static_cast<unsigned char>(text[close + 1])];
 }
 
 // A quoted value without a tag. Its closing quote is looked for this far at most:
