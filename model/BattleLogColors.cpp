@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "model/TextSearch.h"
+
 namespace vrk {
 
 namespace {
@@ -15,12 +17,12 @@ constexpr uint32_t DefeatColour = 0xFF8000;
 // remembers the last hit, so that a word far ahead is not searched for again on every step.
 class WordFinder {
   public:
-    WordFinder(std::string_view folded, std::string_view word) : text_(folded), word_(word) {}
+    WordFinder(std::string_view text, std::string_view word) : text_(text), word_(word) {}
 
     // 0-based position of the first hit at or after from, npos when there is none.
     size_t next(size_t from) {
         if (!searched_ || (hit_ != npos && hit_ < from)) {
-            hit_ = text_.find(word_, from);
+            hit_ = findIgnoringCase(text_, word_, from);
             searched_ = true;
         }
         return hit_;
@@ -49,16 +51,16 @@ size_t earliest(std::vector<WordFinder>& finders, size_t from) {
     return best;
 }
 
-std::vector<WordFinder> findersFor(std::string_view folded, const std::vector<std::string_view>& words) {
+std::vector<WordFinder> findersFor(std::string_view text, const std::vector<std::string_view>& words) {
     std::vector<WordFinder> finders;
-    for (std::string_view w : words) finders.emplace_back(folded, w);
+    for (std::string_view w : words) finders.emplace_back(text, w);
     return finders;
 }
 
-void runPass(const Pass& pass, std::string_view folded, std::vector<ColorRange>& ranges) {
-    auto defeats = findersFor(folded, pass.defeatWords);
-    auto victories = findersFor(folded, pass.victoryWords);
-    WordFinder afterDefeat(folded, pass.afterDefeat), afterVictory(folded, pass.afterVictory);
+void runPass(const Pass& pass, std::string_view text, std::vector<ColorRange>& ranges) {
+    auto defeats = findersFor(text, pass.defeatWords);
+    auto victories = findersFor(text, pass.victoryWords);
+    WordFinder afterDefeat(text, pass.afterDefeat), afterVictory(text, pass.afterVictory);
 
     size_t start = 0;  // 0-based
     for (;;) {
@@ -74,7 +76,7 @@ void runPass(const Pass& pass, std::string_view folded, std::vector<ColorRange>&
             continue;
         // The range runs from the keyword to offset - 2 characters after the key word's first letter; a
         // log that ends sooner ends it there.
-        const size_t end = std::min(k + pass.endOffset - 1, folded.size());
+        const size_t end = std::min(k + pass.endOffset - 1, text.size());
         ranges.push_back(
             {static_cast<int>(p), static_cast<int>(end - p), defeat ? DefeatColour : VictoryColour});
     }
@@ -83,17 +85,12 @@ void runPass(const Pass& pass, std::string_view folded, std::vector<ColorRange>&
 }  // namespace
 
 std::vector<ColorRange> battleLogColorRanges(std::string_view logText) {
-    std::string folded(logText);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-
     static const std::array<Pass, 2> passes = {
         Pass{{"sconfitta"}, {"vittoria"}, "inflitt", "inflitti", 15},
         Pass{{"defeat ", "attack defeat"}, {"attack victory", "victory"}, "infli", "infli", 17},
     };
     std::vector<ColorRange> ranges;
-    for (const Pass& pass : passes) runPass(pass, folded, ranges);
+    for (const Pass& pass : passes) runPass(pass, logText, ranges);
     return ranges;
 }
 

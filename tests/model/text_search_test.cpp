@@ -27,13 +27,15 @@ std::size_t findByComparingEveryStart(std::string_view text, std::string_view ke
 
 TEST(TextSearch, FindsTheFirstMatchIgnoringCaseWhereverItLies) {
     // Keys at every offset around the sixteen-byte steps of the search, near misses, and bytes that differ
-    // from a letter only in the bit that folds case ("@", "`", bytes above 127).
+    // from a letter only in the bit that folds case ("@", "`", bytes above 127). Keys of one character, and
+    // keys whose first and last characters are common in the text.
     std::mt19937 rng(5);
     const char alphabet[] = "mMoOsSaA: @`\xcd\xed-";
-    const std::string_view keys[] = {"mossa a:", "he path:", "up to:", "-x"};
-    for (int round = 0; round < 4000; ++round) {
+    const std::string_view keys[] = {"mossa a:", "he path:",          "up to:", "-x", "moss",
+                                     "m",        "sa:a mossa a mossa"};
+    for (int round = 0; round < 8000; ++round) {
         std::string text;
-        for (int n = std::uniform_int_distribution<int>(0, 50)(rng); n > 0; --n)
+        for (int n = std::uniform_int_distribution<int>(0, 90)(rng); n > 0; --n)
             text += alphabet[std::uniform_int_distribution<int>(0, sizeof alphabet - 2)(rng)];
         const std::string_view key = keys[round % std::size(keys)];
         if (round % 3 == 0) {
