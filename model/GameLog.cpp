@@ -92,7 +92,7 @@ struct PrefixWord {
     bool startsOf(std::string_view rest) const {
         if (rest.size() > PrefixWordBytes)
             return (loadWord(rest.data()) & mask) == head && (ninth == 0 || rest[PrefixWordBytes] == ninth);
-        // A text of eight bytes or fewer, as a word that is zero beyond it, where no prefix is.
+        // A text of eight bytes or fewer, as a word that is zero beyond its end: it matches no longer prefix.
         uint64_t word = 0;
         std::memcpy(&word, rest.data(), rest.size());
         return (word & mask) == head && ninth == 0;
