@@ -79,8 +79,7 @@ class ValueReader {
     ReadStatus readReportValue(ReportValueView& value);
 
     // The text from the reading position on, for a reader of a section that finds its common values itself
-    // and then passes each with skipQuotedLine().
-    // The reading position never passes the text's end.
+    // and then passes each with skipQuotedLine(). The reading position never passes the text's end.
     std::string_view unread() const { return {text_.data() + pos_, text_.size() - pos_}; }
     // Passes the quoted value at the start of unread() whose `length` bytes between its quotes hold no line
     // end, and which a separator follows: the reading goes on past its separator, as after readText. But
